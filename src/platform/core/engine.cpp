@@ -1,0 +1,237 @@
+#include "platform/core/engine.h"
+
+#include <algorithm>
+
+#include "platform/core/assets.h"
+#include "platform/core/input_event.h"
+#include "platform/core/log.h"
+#include "platform/core/scene_data.h"
+
+namespace rd {
+
+namespace {
+Engine* gCurrent = nullptr;
+}
+
+Engine& Engine::current() { return *gCurrent; }
+bool Engine::hasCurrent() { return gCurrent != nullptr; }
+
+Engine::Engine(std::string assetsRoot)
+    : assetsRoot_(std::move(assetsRoot)), registry_(), scheduler_(time_) {
+  previous_ = gCurrent;
+  gCurrent = this;
+  data_ = std::make_unique<SceneData>(*this);
+  scene_ = std::make_unique<Scene>(*this);
+  if (assetsRoot_.empty()) return;
+  auto text = readFile(assetsRoot_ + "/build.json");
+  if (!text) {
+    logLine("build.json: cannot be read in " + assetsRoot_);
+    return;
+  }
+  try {
+    Json j = Json::parse(*text);
+    for (auto& s : j.at("scenes")) buildScenes_.push_back(s.get<std::string>());
+  } catch (const std::exception& e) {
+    logLine(std::string("build.json: bad scene list (") + e.what() + ")");
+    buildScenes_.clear();
+  }
+}
+
+Engine::~Engine() {
+  shutdown();
+  scene_.reset();
+  if (gCurrent == this) gCurrent = previous_;
+}
+
+void Engine::shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  for (auto& m : modules_) m->sceneUnloading(*this);
+  // Everything goes, persistent objects too, with their hooks.
+  for (Object* r : std::vector<Object*>(scene_->roots())) scene_->destroyImmediate(r);
+  scheduler_.clear();
+  for (auto it = modules_.rbegin(); it != modules_.rend(); ++it) (*it)->shutdown(*this);
+}
+
+void Engine::addModule(std::unique_ptr<Module> module) { modules_.push_back(std::move(module)); }
+
+int Engine::buildIndexOf(std::string_view name) const {
+  auto it = std::find(buildScenes_.begin(), buildScenes_.end(), name);
+  return it == buildScenes_.end() ? -1 : static_cast<int>(it - buildScenes_.begin());
+}
+
+bool Engine::loadScene(std::string_view name) {
+  if (buildIndexOf(name) < 0) {
+    logLine("Scene '" + std::string(name) + "' couldn't be loaded because it is not in the build");
+    return false;
+  }
+  pendingLoad_ = std::string(name);
+  return true;
+}
+
+bool Engine::loadScene(int buildIndex) {
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(buildScenes_.size())) {
+    logLine("Scene with build index " + std::to_string(buildIndex) +
+            " couldn't be loaded because it is not in the build");
+    return false;
+  }
+  pendingLoad_ = buildScenes_[buildIndex];
+  return true;
+}
+
+std::shared_ptr<AsyncLoad> Engine::loadSceneAsync(std::string_view name) {
+  if (buildIndexOf(name) < 0) {
+    logLine("Scene '" + std::string(name) + "' couldn't be loaded because it is not in the build");
+    return nullptr;
+  }
+  asyncLoad_ = std::make_shared<AsyncLoad>();
+  asyncLoad_->scene = std::string(name);
+  return asyncLoad_;
+}
+
+void Engine::advanceAsyncLoad() {
+  if (!asyncLoad_) return;
+  // Reading and checking the file is quick; progress shows the steps and holds at 0.9 until the
+  // caller allows activation, as a loading screen expects.
+  AsyncLoad& a = *asyncLoad_;
+  a.progress = std::min(0.9f, a.progress + 0.3f);
+  if (a.progress >= 0.9f && a.allowSceneActivation) {
+    pendingLoad_ = a.scene;
+    a.progress = 1.0f;
+    a.isDone = true;
+    asyncLoad_.reset();
+  }
+}
+
+bool Engine::loadSceneNow(std::string_view name) {
+  if (buildIndexOf(name) < 0) {
+    logLine("Scene '" + std::string(name) + "' couldn't be loaded because it is not in the build");
+    return false;
+  }
+  try {
+    // Build first: bad data leaves the running scene as it is.
+    SceneData::BuiltScene built = data_->buildScene(std::string(name));
+    for (auto& m : modules_) m->sceneUnloading(*this);
+    scene_->unloadAll();
+    scene_->setIdentity(std::string(name), buildIndexOf(name));
+    time_.timeSinceLevelLoad = 0;
+    scene_->attachAll(built.roots);
+    for (auto& m : modules_) m->sceneLoaded(*this, built.settings);
+    return true;
+  } catch (const LoadError& e) {
+    logLine(std::string("Scene '") + std::string(name) + "' failed to load: " + e.what());
+    return false;
+  }
+}
+
+void Engine::switchScene(const std::string& name) { loadSceneNow(name); }
+
+Object* Engine::instantiate(std::string_view templateName, const Vec3& position, const Quat& rotation,
+                            Object* parent) {
+  Object* o = nullptr;
+  try {
+    o = data_->buildTemplate(templateName);
+  } catch (const LoadError& e) {
+    logLine(std::string("Cannot create '") + std::string(templateName) + "': " + e.what());
+    return nullptr;
+  }
+  // The pose is the world pose, also under a parent.
+  o->setLocalPosition(position);
+  o->setLocalRotation(rotation);
+  scene_->attach(o, nullptr);
+  if (parent) o->setParent(parent, true);
+  return o;
+}
+
+Object* Engine::instantiate(std::string_view templateName, Object* parent) {
+  Object* o = nullptr;
+  try {
+    o = data_->buildTemplate(templateName);
+  } catch (const LoadError& e) {
+    logLine(std::string("Cannot create '") + std::string(templateName) + "': " + e.what());
+    return nullptr;
+  }
+  scene_->attach(o, parent);
+  return o;
+}
+
+Object* Engine::instantiate(const Object& original, const Vec3& position, const Quat& rotation, Object* parent) {
+  Object* o = nullptr;
+  try {
+    o = data_->buildClone(original);
+  } catch (const LoadError& e) {
+    logLine(std::string("Cannot copy '") + original.name() + "': " + e.what());
+    return nullptr;
+  }
+  o->setName(original.name() + "(Clone)");
+  o->setLocalPosition(position);
+  o->setLocalRotation(rotation);
+  scene_->attach(o, nullptr);
+  if (parent) o->setParent(parent, true);
+  return o;
+}
+
+void Engine::inputEvent(const InputEvent& e) {
+  if (e.kind == InputEvent::Kind::Quit) {
+    quit();
+    return;
+  }
+  for (auto& m : modules_) m->inputEvent(*this, e);
+}
+
+bool Engine::screenshot(const std::string& path) {
+  for (auto& m : modules_)
+    if (m->screenshot(*this, path)) return true;
+  return false;
+}
+
+void Engine::runFixedSteps() {
+  fixedAccumulator_ += time_.deltaTime;
+  float step = std::max(1e-4f, time_.fixedDeltaTime);
+  // Never more steps than the capped frame time asks for; a slow frame does not spiral.
+  int maxSteps = std::max(1, static_cast<int>(std::ceil(time_.maximumDeltaTime / step)));
+  int steps = 0;
+  float keepDelta = time_.deltaTime;
+  time_.inFixedStep = true;
+  time_.deltaTime = step;
+  while (fixedAccumulator_ >= step && steps < maxSteps) {
+    fixedAccumulator_ -= step;
+    ++steps;
+    scene_->runFixedUpdate();
+    for (auto& m : modules_) m->physicsStep(*this, step);
+  }
+  if (steps == maxSteps) fixedAccumulator_ = std::min<double>(fixedAccumulator_, step);
+  time_.inFixedStep = false;
+  time_.deltaTime = keepDelta;
+}
+
+void Engine::frame(float realDt) {
+  Engine* outer = gCurrent;
+  gCurrent = this;
+  time_.unscaledDeltaTime = std::min(std::max(realDt, 0.0f), time_.maximumDeltaTime);
+  time_.deltaTime = time_.unscaledDeltaTime * std::max(0.0f, time_.timeScale);
+  time_.unscaledTime += time_.unscaledDeltaTime;
+  time_.time += time_.deltaTime;
+  time_.timeSinceLevelLoad += time_.deltaTime;
+  ++time_.frameCount;
+
+  for (auto& m : modules_) m->beginFrame(*this);
+  scene_->runStarts();
+  runFixedSteps();
+  for (auto& m : modules_) m->afterPhysics(*this);
+  scene_->runUpdate();
+  scheduler_.tick();
+  scene_->runLateUpdate();
+  for (auto& m : modules_) m->render(*this);
+  advanceAsyncLoad();
+  for (auto& m : modules_) m->endFrame(*this);
+  scene_->flushDestroyed();
+  if (pendingLoad_) {
+    std::string next = std::move(*pendingLoad_);
+    pendingLoad_.reset();
+    switchScene(next);
+  }
+  gCurrent = outer ? outer : this;
+}
+
+}  // namespace rd

@@ -1,0 +1,180 @@
+#pragma once
+// The type registry: every behaviour and built-in component lists its fields and callable methods
+// once, in code, with pointers to members. Scene data, the dump and bindings go through it.
+//
+//   void Manger::describe(TypeBuilder<Manger>& t) {
+//     t.field("SpawnItems", &Manger::SpawnItems);
+//     t.method("SpawnThisItem", &Manger::SpawnThisItem);
+//   }
+//   registry.add<Manger>("Manger");
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/codec.h"
+#include "platform/core/component.h"
+
+namespace rd {
+
+using MethodArg = std::variant<std::monostate, int, float, std::string, bool, Ref<Object>>;
+enum class ArgKind { None, Int, Float, String, Bool, Object };
+const char* argKindName(ArgKind k);
+
+struct FieldInfo {
+  std::string name;
+  std::function<void(Component&, const Json&, LoadContext&)> read;
+  std::function<Json(const Component&, const WriteContext&)> write;
+};
+
+struct MethodInfo {
+  std::string name;
+  ArgKind arg = ArgKind::None;
+  std::function<void(Component&, const MethodArg&)> call;
+};
+
+// Which per-frame hooks a type overrides, so the scene only walks the lists that matter.
+enum HookFlags : unsigned { kHookUpdate = 1, kHookFixed = 2, kHookLate = 4, kHookAll = 7 };
+
+struct TypeInfo {
+  std::string name;
+  std::type_index type = typeid(void);
+  std::function<std::unique_ptr<Component>()> create;
+  std::vector<FieldInfo> fields;
+  std::vector<MethodInfo> methods;
+  unsigned hooks = kHookAll;
+  const FieldInfo* field(std::string_view n) const;
+  const MethodInfo* method(std::string_view n) const;
+};
+
+template <class T>
+class TypeBuilder {
+public:
+  explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+  // A field that scene data sets and the dump shows; F must have a Codec.
+  template <class F, class B>
+  TypeBuilder& field(const char* name, F B::*member) {
+    static_assert(std::is_base_of_v<B, T>);
+    info_.fields.push_back(
+        {name,
+         [member](Component& c, const Json& j, LoadContext& ctx) {
+           Codec<F>::read(j, static_cast<T&>(c).*member, ctx);
+         },
+         [member](const Component& c, const WriteContext& w) {
+           return Codec<F>::write(static_cast<const T&>(c).*member, w);
+         }});
+    return *this;
+  }
+
+  // A field read and written through functions (for state kept elsewhere, such as a body's type).
+  template <class F>
+  TypeBuilder& property(const char* name, std::function<F(const T&)> get,
+                        std::function<void(T&, const F&)> set) {
+    info_.fields.push_back({name,
+                            [set](Component& c, const Json& j, LoadContext& ctx) {
+                              F v{};
+                              Codec<F>::read(j, v, ctx);
+                              set(static_cast<T&>(c), v);
+                            },
+                            [get](const Component& c, const WriteContext& w) {
+                              return Codec<F>::write(get(static_cast<const T&>(c)), w);
+                            }});
+    return *this;
+  }
+
+  // A method that buttons, delayed calls and animation events may call by name.
+  template <class B>
+  TypeBuilder& method(const char* name, void (B::*fn)()) {
+    info_.methods.push_back({name, ArgKind::None, [fn](Component& c, const MethodArg&) {
+                               (static_cast<T&>(c).*fn)();
+                             }});
+    return *this;
+  }
+  template <class B, class A>
+  TypeBuilder& method(const char* name, void (B::*fn)(A)) {
+    using Arg = std::remove_cvref_t<A>;
+    info_.methods.push_back({name, kindOf<Arg>(), [fn](Component& c, const MethodArg& a) {
+                               (static_cast<T&>(c).*fn)(convert<Arg>(a));
+                             }});
+    return *this;
+  }
+
+private:
+  template <class Arg>
+  static constexpr ArgKind kindOf() {
+    if constexpr (std::is_same_v<Arg, int>) return ArgKind::Int;
+    else if constexpr (std::is_same_v<Arg, float>) return ArgKind::Float;
+    else if constexpr (std::is_same_v<Arg, std::string>) return ArgKind::String;
+    else if constexpr (std::is_same_v<Arg, bool>) return ArgKind::Bool;
+    else {
+      static_assert(std::is_same_v<Arg, Object*>, "a bound method takes int, float, string, bool or Object*");
+      return ArgKind::Object;
+    }
+  }
+  template <class Arg>
+  static Arg convert(const MethodArg& a) {
+    if constexpr (std::is_same_v<Arg, Object*>) {
+      auto* r = std::get_if<Ref<Object>>(&a);
+      return r ? r->get() : nullptr;
+    } else {
+      auto* v = std::get_if<Arg>(&a);
+      return v ? *v : Arg{};
+    }
+  }
+  TypeInfo& info_;
+};
+
+template <class T>
+concept Describable = requires(TypeBuilder<T>& b) { T::describe(b); };
+
+class Registry {
+public:
+  // The process's registry; types are registered once at start-up.
+  static Registry& global();
+
+  template <class T>
+  TypeInfo& add(std::string name) {
+    auto& info = slot(typeid(T), std::move(name));
+    info.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    info.hooks = hooksOf<T>();
+    info.fields.clear();
+    info.methods.clear();
+    if constexpr (Describable<T>) {
+      TypeBuilder<T> builder(info);
+      T::describe(builder);
+    }
+    return info;
+  }
+
+  const TypeInfo* find(std::string_view name) const;
+  const TypeInfo* find(std::type_index type) const;
+  const TypeInfo* find(const Component& c) const { return find(std::type_index(typeid(c))); }
+  std::vector<std::string> names() const;
+
+private:
+  template <class T>
+  static unsigned hooksOf() {
+    unsigned h = 0;
+    if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) h |= kHookUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>) h |= kHookFixed;
+    if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>) h |= kHookLate;
+    return h;
+  }
+  TypeInfo& slot(std::type_index type, std::string name);
+
+  std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
+  std::map<std::type_index, TypeInfo*> byType_;
+};
+
+// Calls a registered method; false (with one log line naming object, type and method) if missing.
+bool callMethod(Component& target, std::string_view method, const MethodArg& arg = {});
+
+}  // namespace rd
