@@ -16,7 +16,7 @@ void Component::setEnabled(bool enabled) {
 }
 
 bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroying_ && object_ && object_->activeInHierarchy();
+  return enabled_ && !destroying_ && object_ && object_->activeInHierarchy() && !object_->destroying();
 }
 
 std::string_view Component::typeName() const {

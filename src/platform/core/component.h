@@ -28,7 +28,7 @@ public:
   bool enabled() const { return enabled_; }
   // Enabling and disabling fire onEnable / onDisable when the object is active.
   void setEnabled(bool enabled);
-  // Enabled, on an active object, not being destroyed: it takes part in the frame loop.
+  // Enabled, on an active object, neither being destroyed: it takes part in the frame loop.
   bool isActiveAndEnabled() const;
   bool destroying() const { return destroying_; }
   bool started() const { return started_; }
