@@ -3,11 +3,13 @@
 #include "platform/core/engine.h"
 #include "platform/core/run_options.h"
 #include "app/services_module.h"
+#include "platform/audio/audio_module.h"
 
 namespace rd {
 
 bool addGameModules(Engine& engine, const RunOptions& options, std::string& error) {
   engine.addModule(std::make_unique<ServicesModule>());
+  engine.addModule(std::make_unique<AudioModule>(options.headless && !options.audio));
   return true;
 }
 
