@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
 #include "app/modules.h"
@@ -19,6 +20,8 @@
 #include "platform/core/run_options.h"
 #include "platform/services/ads_service.h"
 #include "platform/services/device.h"
+#include "platform/services/links.h"
+#include "platform/services/pref_folder.h"
 #include "platform/services/settings_store.h"
 
 namespace rd {
@@ -145,6 +148,13 @@ int runGame(const std::string& executablePath, const std::vector<std::string>& a
     return 0;
   }
 
+  if (!o.prefsFile.empty()) {
+    // Everything the run keeps (analytics, promo files) goes beside the chosen settings file.
+    std::filesystem::path folder = std::filesystem::path(o.prefsFile).parent_path();
+    setPrefFolder(folder.empty() ? "." : folder.string());
+  }
+  // Headless runs record links instead of opening a browser.
+  setLinkRecording(o.headless);
   openSettings(o.prefsFile.empty() ? defaultSettingsPath() : o.prefsFile);
   ads().setMode(parseAdsMode(o.ads).value_or(AdsMode::All));
   if (!o.lang.empty()) setDeviceLanguageOverride(o.lang);

@@ -2,6 +2,8 @@
 
 #include "platform/audio/register.h"
 #include "platform/core/registry.h"
+#include "platform/render/register.h"
+#include "shell/register.h"
 
 namespace rd {
 
@@ -10,7 +12,9 @@ void registerAllTypes() {
   if (done) return;
   done = true;
   Registry& r = Registry::global();
+  registerRenderTypes(r);
   registerAudioTypes(r);
+  registerShellTypes(r);
 }
 
 }  // namespace rd
