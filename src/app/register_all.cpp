@@ -2,7 +2,9 @@
 
 #include "platform/audio/register.h"
 #include "platform/core/registry.h"
+#include "platform/physics/register.h"
 #include "platform/render/register.h"
+#include "sandbox/register.h"
 #include "shell/register.h"
 
 namespace rd {
@@ -13,8 +15,10 @@ void registerAllTypes() {
   done = true;
   Registry& r = Registry::global();
   registerRenderTypes(r);
+  registerPhysicsTypes(r);
   registerAudioTypes(r);
   registerShellTypes(r);
+  registerSandboxTypes(r);
 }
 
 }  // namespace rd

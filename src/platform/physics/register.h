@@ -1,0 +1,6 @@
+#pragma once
+// Registers the physics components with the type registry.
+namespace rd {
+class Registry;
+void registerPhysicsTypes(Registry& registry);
+}  // namespace rd
