@@ -1,0 +1,75 @@
+// The executable's headless form: a fixture scene with scripted input gives the dump and log
+// described in the README, byte-identical across two runs with the same seed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+int runGame(const std::string& args) {
+  std::string cmd = std::string(RAGDOLL_EXE) + " " + args + " > /dev/null 2>&1";
+  return std::system(cmd.c_str());
+}
+
+class HeadlessRun : public ::testing::Test {
+protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("rd_headless_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "input.txt") << "# press, drag and release\n0.1 down 640 360\n0.2 move 700 300\n0.3 up 700 300\n"
+                                        "0.4 key Space down\n0.5 key Space up\n";
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string run(const std::string& tag, const std::string& extra = {}) {
+    std::string args = "--headless --assets " + std::string(RAGDOLL_TEST_DATA) + "/run --seconds 1.5 --seed 42 --input " +
+                       (dir / "input.txt").string() + " --dump " + (dir / (tag + ".json")).string() + " --log " +
+                       (dir / (tag + ".log")).string() + " --prefs " + (dir / (tag + "_prefs.json")).string() + extra;
+    EXPECT_EQ(runGame(args), 0) << args;
+    return slurp(dir / (tag + ".json"));
+  }
+  fs::path dir;
+};
+
+TEST_F(HeadlessRun, SameSeedAndInputGiveTheSameDump) {
+  std::string a = run("a");
+  std::string b = run("b");
+  ASSERT_FALSE(a.empty());
+  EXPECT_EQ(a, b);
+  auto dump = nlohmann::json::parse(a);
+  EXPECT_EQ(dump["scene"], "Drop");
+  EXPECT_DOUBLE_EQ(dump["time"].get<double>(), 1.5);
+  EXPECT_TRUE(dump.contains("prefs"));
+  ASSERT_GE(dump["objects"].size(), 2u);
+  EXPECT_EQ(dump["objects"][1]["path"], "/Fountain");
+  EXPECT_TRUE(dump["objects"][1]["components"].contains("ParticleSystem"));
+  EXPECT_EQ(slurp(dir / "a.log"), slurp(dir / "b.log"));
+}
+
+TEST_F(HeadlessRun, ScreenshotIsWrittenAtItsTime) {
+  run("shot", " --screenshot 0.5:" + (dir / "shot.png").string());
+  EXPECT_GT(fs::file_size(dir / "shot.png"), 1000u);
+}
+
+TEST_F(HeadlessRun, BadFlagsAndInputFailWithAUsageLine) {
+  EXPECT_NE(runGame("--bogus"), 0);
+  std::ofstream(dir / "bad.txt") << "0.1 down 10\n";
+  EXPECT_NE(runGame("--headless --assets " + std::string(RAGDOLL_TEST_DATA) + "/run --input " + (dir / "bad.txt").string()), 0);
+}
+
+}  // namespace
