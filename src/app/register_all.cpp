@@ -4,6 +4,7 @@
 #include "platform/core/registry.h"
 #include "platform/physics/register.h"
 #include "platform/render/register.h"
+#include "platform/ui/register.h"
 #include "sandbox/register.h"
 #include "shell/register.h"
 
@@ -16,6 +17,7 @@ void registerAllTypes() {
   Registry& r = Registry::global();
   registerRenderTypes(r);
   registerPhysicsTypes(r);
+  registerUiTypes(r);
   registerAudioTypes(r);
   registerShellTypes(r);
   registerSandboxTypes(r);

@@ -18,10 +18,22 @@ std::string LoadContext::where() const {
   return w;
 }
 
+LoadContext LoadContext::snapshot() const {
+  LoadContext c;
+  c.file = file;
+  c.objectPath = objectPath;
+  c.typeName = typeName;
+  c.fieldName = fieldName;
+  c.findObject = findObject;
+  c.templateExists = templateExists;
+  c.assetExists = assetExists;
+  return c;
+}
+
 void LoadContext::fail(const std::string& problem) const { throw LoadError(where() + ": " + problem); }
 
 void LoadContext::resolveObject(const std::string& path, std::function<void(Object*)> set) {
-  LoadContext here = *this;
+  LoadContext here = snapshot();
   pending_.push_back([here, path, set = std::move(set)] {
     Object* o = here.findObject ? here.findObject(path) : nullptr;
     if (!o) here.fail("no object at '" + path + "'");
@@ -31,7 +43,7 @@ void LoadContext::resolveObject(const std::string& path, std::function<void(Obje
 
 void LoadContext::resolveComponent(const std::string& ref, std::function<bool(Component*)> accepts,
                                    std::function<void(Component*)> set) {
-  LoadContext here = *this;
+  LoadContext here = snapshot();
   pending_.push_back([here, ref, accepts = std::move(accepts), set = std::move(set)] {
     size_t colon = ref.rfind(':');
     std::string path = colon == std::string::npos ? ref : ref.substr(0, colon);

@@ -40,6 +40,8 @@ public:
 
   [[noreturn]] void fail(const std::string& problem) const;
   std::string where() const;
+  // The context without its queue, for a resolution to keep (a full copy would carry the queue).
+  LoadContext snapshot() const;
 
   // References are resolved once every object of the file is built.
   void resolveObject(const std::string& path, std::function<void(Object*)> set);

@@ -105,7 +105,7 @@ void Codec<Event>::read(const Json& j, Event& v, LoadContext& ctx) {
     const MethodInfo* m = info->method(out.method);
     if (!m) ctx.fail(out.type + " has no method '" + out.method + "'");
     Json arg = b.contains("arg") ? b["arg"] : Json();
-    LoadContext here = ctx;
+    LoadContext here = ctx.snapshot();
     ArgKind kind = m->arg;
     ctx.resolveObject(target, [&out, arg, kind, here](Object* o) mutable {
       bool has = std::any_of(o->components().begin(), o->components().end(),
