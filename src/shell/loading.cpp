@@ -1,0 +1,26 @@
+#include "shell/loading.h"
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/services/log_text.h"
+#include "shell/keys.h"
+#include "shell/scene_links.h"
+
+namespace rd {
+
+void Loading::describe(TypeBuilder<Loading>& t) { t.method("LoadScene", &Loading::LoadScene); }
+
+void Loading::LoadScene() {
+  std::string name = keys::kLevelLoad.read();
+  if (!name.empty() && engine().buildIndexOf(name) >= 0) {
+    engine().loadScene(name);
+    return;
+  }
+  // Nowhere to go: back to the hub rather than a loading screen that never ends.
+  logLine(name.empty() ? std::string("Loading: no scene stored under \"LevelLoad\"; back to the menu")
+                       : "Loading: scene '" + printableForLog(name) +
+                             "' stored under \"LevelLoad\" is not in the build; back to the menu");
+  engine().loadScene(kHubBuildIndex);
+}
+
+}  // namespace rd

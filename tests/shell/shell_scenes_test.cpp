@@ -1,0 +1,102 @@
+// The game's own shell scenes, driven headless: splash, hub, the carrier's skins and where each hub
+// button leads.
+#include <gtest/gtest.h>
+
+#include "platform/core/engine.h"
+#include "platform/core/input_event.h"
+#include "platform/core/log.h"
+#include "platform/input/input_module.h"
+#include "platform/render/register.h"
+#include "platform/services/ads_service.h"
+#include "platform/services/links.h"
+#include "platform/services/settings_store.h"
+#include "platform/ui/register.h"
+#include "platform/ui/ui_module.h"
+#include "shell/easy_ads.h"
+#include "shell/item_change.h"
+#include "shell/register.h"
+
+namespace rd::test {
+namespace {
+
+class ShellScenesTest : public ::testing::Test {
+protected:
+  ShellScenesTest() {
+    registerRenderTypes(Registry::global());
+    registerUiTypes(Registry::global());
+    registerShellTypes(Registry::global());
+    openSettings("");
+    setLinkRecording(true);
+    clearRecordedLinks();
+    engine.addModule(std::make_unique<InputModule>());
+    engine.addModule(std::make_unique<UiModule>());
+  }
+  ~ShellScenesTest() override {
+    ads().hideBanner();
+    setLinkRecording(false);
+  }
+  void run(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine.frame(1.0f / 60.0f);
+  }
+  void click(const std::string& path) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Click;
+    e.name = path;
+    engine.inputEvent(e);
+    run(0.1f);
+  }
+  Engine engine{RAGDOLL_SOURCE_ASSETS};
+};
+
+bool dressed(const Skin& s) {
+  for (const SpritePtr* p : {&s.Head, &s.Chest, &s.Stomch, &s.Hips, &s.Leg, &s.Foot, &s.Hand, &s.Elbow, &s.Boat})
+    if (!*p || (*p)->isPlaceholder()) return false;
+  return !s.Text.empty();
+}
+
+TEST_F(ShellScenesTest, TheSplashLeadsToTheHubWithTheCarrierAndItsSkins) {
+  ASSERT_TRUE(engine.loadSceneNow(engine.buildScenes().at(0)));
+  run(3.0f);
+  ASSERT_EQ(engine.scene().name(), "MainMenu");
+  ItemChange* carrier = ItemChange::Instance.get();
+  ASSERT_NE(carrier, nullptr);
+  EXPECT_EQ(engine.scene().findObjectsOfType<ItemChange>().size(), 1u);
+  EXPECT_EQ(engine.scene().findObjectsOfType<EasyAds>().size(), 1u);
+  EXPECT_GE(carrier->EnemySkins.size(), 6u);
+  EXPECT_GE(carrier->StickMan.size(), 4u);
+  for (const Skin& s : carrier->EnemySkins) EXPECT_TRUE(dressed(s)) << s.Text;
+  for (const Skin& s : carrier->StickMan) EXPECT_TRUE(dressed(s)) << s.Text;
+  EXPECT_TRUE(dressed(carrier->PlayerSkin));
+}
+
+TEST_F(ShellScenesTest, HubButtonsLeadWhereTheirModesAre) {
+  ASSERT_TRUE(engine.loadSceneNow("MainMenu"));
+  run(0.1f);
+  struct Case {
+    const char* button;
+    const char* line;
+  };
+  const Case refused[] = {
+      {"/Canvas/Main/Modes/Crash", "Scene 'StickMain' couldn't be loaded"},
+      {"/Canvas/Main/Modes/FlyRunner", "Scene 'FlyMod' couldn't be loaded"},
+      {"/Canvas/Main/Modes/CrushRunner", "Scene 'Crush Mod' couldn't be loaded"},
+  };
+  for (const Case& c : refused) {
+    LogCapture log;
+    click(c.button);
+    EXPECT_TRUE(log.contains(c.line)) << c.button << ": " << log.text();
+    EXPECT_EQ(engine.scene().name(), "MainMenu");
+  }
+  click("/Canvas/Main/Rate");
+  click("/Canvas/Main/More");
+  EXPECT_EQ(recordedLinks().size(), 2u);
+
+  click("/Canvas/Main/Modes/Sandbox");
+  EXPECT_TRUE(ads().bannerOnScreen());
+  click("/Canvas/Levels/Board/Maps/Snow");
+  ASSERT_EQ(engine.scene().name(), "LoadingMain");
+  EXPECT_EQ(ItemChange::Instance->MapNumber, 3);
+}
+
+}  // namespace
+}  // namespace rd::test
