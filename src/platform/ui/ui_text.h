@@ -1,0 +1,34 @@
+#pragma once
+// A text label: UTF-8 text set in its rectangle at `fontSize` canvas units, aligned to one of nine
+// places, broken into lines at the rectangle's width when `wrap` is on.
+#include <string>
+
+#include "platform/ui/ui_graphic.h"
+
+namespace rd {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+                        LowerLeft, LowerCenter, LowerRight };
+
+template <>
+struct EnumNames<TextAnchor> {
+  static const std::vector<std::string>& names();
+};
+
+class UiText : public UiGraphic {
+public:
+  static void describe(TypeBuilder<UiText>& t);
+
+  UiText() { raycastTarget = false; }  // a label over the game does not catch the finger
+
+  std::string text;
+  int fontSize = 24;                  // canvas units
+  Color color{0.2f, 0.2f, 0.2f, 1};
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  bool bold = false;
+  bool wrap = true;
+
+  void draw(Renderer& renderer, const UiNode& node) const override;
+};
+
+}  // namespace rd
