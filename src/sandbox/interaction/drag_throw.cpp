@@ -1,0 +1,79 @@
+#include "sandbox/interaction/drag_throw.h"
+
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/physics/collision.h"
+#include "platform/physics/rigid_body.h"
+#include "sandbox/ragdoll/balance.h"
+
+namespace rd {
+
+void DragThrow::describe(TypeBuilder<DragThrow>& t) {
+  describeGrab(t);
+  t.field("rigidbody2", &DragThrow::rigidbody2)
+      .field("speed", &DragThrow::speed)
+      .field("Force", &DragThrow::Force)
+      .field("Parent", &DragThrow::Parent)
+      .field("Car", &DragThrow::Car)
+      .field("TransformObject", &DragThrow::TransformObject)
+      .field("MouseDown", &DragThrow::MouseDown);
+}
+
+Vec2 DragThrow::throwForce(Vec3 mouseSpeed, float speed) { return -Vec2(mouseSpeed.x, mouseSpeed.y) * speed; }
+
+void DragThrow::start() {
+  if (auto* body = object().getComponent<RigidBody2D>()) rigidbody2 = body;
+  Object* parent = object().parent();
+  TransformObject = Parent && parent ? parent : &object();
+}
+
+void DragThrow::update() {
+  if (!MouseDown) return;
+  float turn = kSpinDegreesPerSecond * engine().time().deltaTime;
+  object().setLocalRotation(object().localRotation() * rotationZ(turn));
+}
+
+void DragThrow::onPointerDown() {
+  Object* moved = TransformObject.get();
+  if (!moved || !grab(*moved)) return;
+  MouseDown = true;
+}
+
+void DragThrow::onPointerDrag() {
+  Object* moved = TransformObject.get();
+  std::optional<Vec3> to = heldPosition();
+  if (!moved || !to) return;
+  moved->setPosition(*to);
+  // The finger carries the body: it keeps no fall speed of its own for the release to add.
+  if (RigidBody2D* body = rigidbody2.get()) {
+    body->setVelocity({0.0f, 0.0f});
+    body->setAngularVelocity(0.0f);
+  }
+}
+
+void DragThrow::onPointerUp() {
+  if (!grabbed()) return;
+  release();
+  if (RigidBody2D* body = rigidbody2.get())
+    body->addForce(throwForce(mouseSpeed, speed), RigidBody2D::ForceMode::Force);
+  MouseDown = false;
+}
+
+void DragThrow::onCollisionEnter(const Collision2D& collision) {
+  if (!collision.object) return;
+  auto* other = collision.object->getComponent<Balance>();
+  if (!other) return;
+  other->setEnabled(false);
+  startRoutine(ReBalance(other));
+  measureSwipe();
+  float side = object().position().x > collision.object->position().x ? -1.0f : 1.0f;
+  RigidBody2D* body = collision.rigidbody ? collision.rigidbody : collision.object->getComponent<RigidBody2D>();
+  if (body) body->addForce(Vec2(mouseSpeed.x, mouseSpeed.y) * (side * Force), RigidBody2D::ForceMode::Force);
+}
+
+Routine DragThrow::ReBalance(Ref<Balance> other) {
+  co_await seconds(kKnockSeconds);
+  if (Balance* balance = other.get()) balance->setEnabled(true);
+}
+
+}  // namespace rd

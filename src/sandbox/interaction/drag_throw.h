@@ -1,0 +1,41 @@
+#pragma once
+// A ragdoll part or prop that the finger picks up: it follows the finger and spins while held, is
+// thrown on release with a force that grows with the swipe (press to release, not its speed), and
+// knocks over any balancing ragdoll limb it runs into for three seconds.
+#include "sandbox/interaction/pointer_grab.h"
+
+namespace rd {
+
+class Balance;
+class RigidBody2D;
+
+class DragThrow : public PointerGrab {
+public:
+  static void describe(TypeBuilder<DragThrow>& t);
+
+  Ref<RigidBody2D> rigidbody2;  // receives the throw; the object's own body, found on the first frame
+  float speed = 5;              // newtons of throw per pixel of swipe
+  float Force = 0;              // newtons of knock per pixel of the finger's offset, on contact
+  bool Parent = false;          // move the parent instead of this object
+  bool Car = false;             // marks a vehicle part; nothing reads it
+  Ref<Object> TransformObject;  // what the finger moves: this object or its parent, set on the first frame
+  bool MouseDown = false;       // held now
+
+  static constexpr float kSpinDegreesPerSecond = 180 * 0.5f;
+  static constexpr float kKnockSeconds = 3;
+
+  // The throw for a swipe: -(mouseSpeed.x, mouseSpeed.y) × speed, that is (release - press) × speed.
+  static Vec2 throwForce(Vec3 mouseSpeed, float speed);
+
+  void start() override;
+  void update() override;
+  void onPointerDown() override;
+  void onPointerDrag() override;
+  void onPointerUp() override;
+  void onCollisionEnter(const Collision2D& collision) override;
+
+  // Lets the knocked limb balance again after kKnockSeconds.
+  Routine ReBalance(Ref<Balance> other);
+};
+
+}  // namespace rd

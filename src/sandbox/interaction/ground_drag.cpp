@@ -1,0 +1,30 @@
+#include "sandbox/interaction/ground_drag.h"
+
+#include "platform/core/object.h"
+
+namespace rd {
+
+void GroundDrag::describe(TypeBuilder<GroundDrag>& t) {
+  describeGrab(t);
+  t.field("TransformObject", &GroundDrag::TransformObject).field("MouseDown", &GroundDrag::MouseDown);
+}
+
+void GroundDrag::start() { TransformObject = &object(); }
+
+void GroundDrag::onPointerDown() {
+  Object* moved = TransformObject.get();
+  if (moved && grab(*moved)) MouseDown = true;
+}
+
+void GroundDrag::onPointerDrag() {
+  Object* moved = TransformObject.get();
+  std::optional<Vec3> to = heldPosition();
+  if (moved && to) moved->setPosition(*to);
+}
+
+void GroundDrag::onPointerUp() {
+  if (grabbed()) release();
+  MouseDown = false;
+}
+
+}  // namespace rd

@@ -1,0 +1,65 @@
+// A building piece loses the damage of whatever hurtful thing hits it and breaks into fragments
+// once its health is below zero.
+#include <string>
+#include <vector>
+
+#include "platform/physics/fracture.h"
+#include "platform/physics/polygon_collider.h"
+#include "platform/physics/rigid_body.h"
+#include "ragdoll_fixture.h"
+#include "sandbox/ragdoll/bulding_damage.h"
+#include "sandbox/ragdoll/damage.h"
+
+namespace rd::test {
+namespace {
+
+class BuildingTest : public RagdollTest {
+protected:
+  // A wall piece whose impact reporter calls GetDamge, and a hammer with a damage marker.
+  void SetUp() override {
+    noGravity();
+    build(R"({"objects":[
+      {"name":"Wall","components":[{"type":"RigidBody2D","bodyType":"Kinematic"},{"type":"BoxCollider2D","size":[1,2]},
+        {"type":"ImpactReporter2D","onImpact":[{"target":"Wall","type":"BuldingDamage","method":"GetDamge"}]},
+        {"type":"Fracturer2D","pieces":4,"seed":7},{"type":"BuldingDamage"}]},
+      {"name":"Hammer","position":[-3,0],"components":[{"type":"RigidBody2D"},{"type":"CircleCollider2D","radius":0.3},
+        {"type":"Damage","DamgeValue":50}]},
+      {"name":"Pebble","position":[3,0],"components":[{"type":"RigidBody2D"},{"type":"CircleCollider2D","radius":0.3}]}]})");
+    frames(1);
+  }
+  // Throws `what` at the wall and brings it back to where it started.
+  void hit(const std::string& what, int damage = 50) {
+    Object& thrower = at("/" + what);
+    if (auto* marker = thrower.getComponent<Damage>()) marker->DamgeValue = damage;
+    const Vec3 from = thrower.position();
+    auto* body = thrower.getComponent<RigidBody2D>();
+    body->setVelocity({from.x < 0 ? 10.0f : -10.0f, 0});
+    run(0.5f);
+    thrower.setPosition(from);
+    body->setVelocity({0, 0});
+    frames(2);
+  }
+  bool standing() { return engine.scene().find("/Wall") != nullptr; }
+  float health() { return component<BuldingDamage>("/Wall").Health; }
+};
+
+TEST_F(BuildingTest, ItTakesExactlyItsHealthAndBreaksOnTheNextDamagingHit) {
+  hit("Hammer");
+  hit("Hammer");
+  EXPECT_EQ(health(), 0.0f);
+  EXPECT_TRUE(standing());
+  hit("Hammer", 1);
+  EXPECT_FALSE(standing());
+  int fragments = 0;
+  engine.scene().forEachObject([&](Object& o) { fragments += o.getComponent<PolygonCollider2D>() != nullptr; });
+  EXPECT_GE(fragments, 2);
+}
+
+TEST_F(BuildingTest, ThingsThatDoNotHurtLeaveItWhole) {
+  for (int i = 0; i < 3; ++i) hit("Pebble");
+  EXPECT_EQ(health(), 100.0f);
+  EXPECT_TRUE(standing());
+}
+
+}  // namespace
+}  // namespace rd::test
