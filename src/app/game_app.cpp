@@ -151,6 +151,8 @@ int runGame(const std::string& executablePath, const std::vector<std::string>& a
   if (!o.prefsFile.empty()) {
     // Everything the run keeps (analytics, promo files) goes beside the chosen settings file.
     std::filesystem::path folder = std::filesystem::path(o.prefsFile).parent_path();
+    std::error_code ec;
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     setPrefFolder(folder.empty() ? "." : folder.string());
   }
   // Headless runs record links instead of opening a browser.

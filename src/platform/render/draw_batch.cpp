@@ -1,5 +1,7 @@
 #include "platform/render/draw_batch.h"
 
+#include "platform/render/raster_limit.h"
+
 namespace rd {
 
 namespace {
@@ -8,6 +10,19 @@ bool allOpaque(const Vertex* vertices, int count) {
   for (int i = 0; i < count; ++i)
     if (toByte(vertices[i].color.a) != 255) return false;
   return true;
+}
+
+glm::ivec2 texelSize(SDL_Texture* texture) {
+  glm::ivec2 size{0, 0};
+  SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+  return size;
+}
+
+// A quad whose top and bottom edges are level and sides plumb: SDL's software renderer copies it
+// as a rectangle rather than mapping its triangles, so its size does not matter.
+bool upright(const Vertex (&c)[4]) {
+  return c[0].position.y == c[1].position.y && c[2].position.y == c[3].position.y &&
+         c[0].position.x == c[3].position.x && c[1].position.x == c[2].position.x;
 }
 
 }  // namespace
@@ -26,6 +41,12 @@ void DrawBatch::push(const Vertex& v) {
 void DrawBatch::addTriangles(SDL_Renderer* renderer, SDL_Texture* texture, const Vertex* vertices, int count) {
   if (count < 3) return;
   count -= count % 3;
+  if (texture) {
+    fitted_.clear();
+    splitForSoftwareRaster({vertices, static_cast<size_t>(count)}, texelSize(texture), fitted_);
+    vertices = fitted_.data();
+    count = static_cast<int>(fitted_.size());
+  }
   switchTo(renderer, texture, !texture && allOpaque(vertices, count), count);
   int base = static_cast<int>(vertices_.size());
   for (int i = 0; i < count; ++i) {
@@ -35,6 +56,15 @@ void DrawBatch::addTriangles(SDL_Renderer* renderer, SDL_Texture* texture, const
 }
 
 void DrawBatch::addQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Vertex (&corners)[4]) {
+  if (texture && !upright(corners)) {
+    glm::ivec2 texels = texelSize(texture);
+    if (!fitsSoftwareRaster(corners[0], corners[1], corners[2], texels) ||
+        !fitsSoftwareRaster(corners[0], corners[2], corners[3], texels)) {
+      const Vertex triangles[6] = {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
+      addTriangles(renderer, texture, triangles, 6);
+      return;
+    }
+  }
   switchTo(renderer, texture, !texture && allOpaque(corners, 4), 4);
   int base = static_cast<int>(vertices_.size());
   for (const Vertex& v : corners) push(v);

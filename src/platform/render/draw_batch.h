@@ -1,5 +1,6 @@
 #pragma once
 // Collects consecutive triangles that share a texture and hands them to SDL in one call.
+// Textured triangles too large for SDL's software renderer are cut smaller (see raster_limit.h).
 // Untextured triangles that are all opaque are drawn without blending: SDL's software renderer
 // blends a coloured triangle through a temporary surface the size of its bounding box.
 #include "platform/render/vertex.h"
@@ -29,6 +30,7 @@ private:
   bool opaque_ = false;  // untextured and every vertex fully opaque
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<Vertex> fitted_;  // textured triangles cut to sizes SDL's software renderer can map
   int flushes_ = 0;
 };
 

@@ -69,6 +69,30 @@ TEST_F(UiDrawTest, ALabelDrawsItsTextInItsRectangle) {
   EXPECT_FALSE(near(shot, 5, 5, kBlue, 40)) << "centred, not in the corner";
 }
 
+TEST(UiDrawLarge, AScreenWideSpriteImageShowsItsPicture) {
+  // Two triangles this size over a 1600-texel texture are more than SDL's software texture
+  // mapping can take in one piece: they read outside the texture and crashed.
+  registerUiTestTypes();
+  RenderScene scene{1280, 720};
+  scene.engine.addModule(std::make_unique<UiModule>());
+  auto* canvas = scene.engine.scene().createObject("Canvas")->addComponent<Canvas>();
+  canvas->referenceResolution = {1280, 720};
+  Object* o = scene.engine.scene().createObject("Panel", &canvas->object());
+  o->addComponent<RectTransform>()->sizeDelta = {1100, 620};  // centred: x 90..1190, y 50..670
+  auto* panel = o->addComponent<UiImage>();
+  panel->sprite = Sprite::load(renderData("halves.svg"));  // left half red, right half blue
+
+  Image shot = scene.frame();
+  struct Probe {
+    int x, y;
+    Color expected;
+  };
+  for (const Probe& p : {Probe{100, 60, kRed}, Probe{630, 360, kRed}, Probe{100, 660, kRed}, Probe{650, 360, kBlue},
+                         Probe{1180, 60, kBlue}, Probe{1180, 660, kBlue}, Probe{40, 360, kGrey},
+                         Probe{640, 20, kGrey}, Probe{1240, 700, kGrey}})
+    EXPECT_TRUE(near(shot, p.x, p.y, p.expected)) << "at " << p.x << "," << p.y;
+}
+
 TEST_F(UiDrawTest, AHeadlessScreenTurnsUprightAndTheScreenshotFollows) {
   EXPECT_EQ(scene.frame().width, 200);
   setScreenOrientation(ScreenOrientation::Portrait);
