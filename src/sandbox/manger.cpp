@@ -25,8 +25,8 @@ namespace {
 constexpr float kSpawnDepth = 10;
 // Ground pieces appear this far below the spawn point.
 constexpr float kGroundDrop = 10;
-// Ground pieces draw over the map's scenery and under the props.
-constexpr int kGroundSortingOrder = 5;
+// Ground pieces draw over the map's ground and under the props.
+constexpr int kGroundSortingOrder = -5;
 
 void hide(const Ref<Object>& o) {
   if (Object* x = o.get()) x->setActive(false);
@@ -70,7 +70,6 @@ void Manger::onDestroy() {
 }
 
 void Manger::start() {
-  intence = this;
   uIForFreeToPlay = scene().findObjectOfType<UIForFreeToPlay>(true);
   ItemChange* carrier = ItemChange::Instance.get();
   if (!carrier) return;
@@ -102,23 +101,17 @@ Object* Manger::spawnFrom(const std::vector<TemplateRef>& list, const char* list
   return spawned;
 }
 
-void Manger::SpawnThisItem(int i, int f) {
+void Manger::spawnDressed(int i, int f, void (ReggdolFreetoPlay::*dress)(int)) {
   Object* spawned = spawnFrom(SpawnItems, "SpawnItems", i);
-  if (!spawned) return;
-  auto* ragdoll = spawned->getComponent<ReggdolFreetoPlay>();
+  auto* ragdoll = spawned ? spawned->getComponent<ReggdolFreetoPlay>() : nullptr;
   if (!ragdoll) return;
   logLine("Spawn Charactor = " + std::to_string(f));
-  ragdoll->ChangeSkin(f);
+  (ragdoll->*dress)(f);
 }
 
-void Manger::SpawnNormalCharactor(int f) {
-  Object* spawned = spawnFrom(SpawnItems, "SpawnItems", 0);
-  if (!spawned) return;
-  auto* ragdoll = spawned->getComponent<ReggdolFreetoPlay>();
-  if (!ragdoll) return;
-  logLine("Spawn Charactor = " + std::to_string(f));
-  ragdoll->ChangeNormal(f);
-}
+void Manger::SpawnThisItem(int i, int f) { spawnDressed(i, f, &ReggdolFreetoPlay::ChangeSkin); }
+
+void Manger::SpawnNormalCharactor(int f) { spawnDressed(0, f, &ReggdolFreetoPlay::ChangeNormal); }
 
 void Manger::SpawnBuyItem(int i) { spawnFrom(BuyItems, "BuyItems", i); }
 

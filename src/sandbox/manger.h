@@ -17,6 +17,7 @@
 namespace rd {
 
 class FollowCamera;
+class ReggdolFreetoPlay;
 class UIForFreeToPlay;
 
 class Manger : public Behaviour {
@@ -66,6 +67,8 @@ private:
   Vec3 nextSpawnPosition();
   // Copies entry i of `list` to the spawn point and records it; null for an index outside the list.
   Object* spawnFrom(const std::vector<TemplateRef>& list, const char* listName, int i);
+  // Spawns free catalogue entry i; a sandbox ragdoll among them is logged and dressed in skin f.
+  void spawnDressed(int i, int f, void (ReggdolFreetoPlay::*dress)(int));
   void raiseChangePlayer();
   void showPadsFor(Object& player);
 };

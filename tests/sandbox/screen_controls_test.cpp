@@ -2,6 +2,7 @@
 // slider, the interstitial timer, time scale switches, weather, item pages, the free-camera mode and
 // the rewarded video.
 #include <algorithm>
+#include <functional>
 #include <regex>
 
 #include "platform/core/log.h"
@@ -227,6 +228,23 @@ TEST_F(ScreenTest, TheFreeCameraModeHidesTheScreenAndLeavingItKeepsTheView) {
   for (auto& b : ui.AllButtons) EXPECT_TRUE(b->activeSelf());
   EXPECT_TRUE(ui.NewUICanvas->enabled());
   EXPECT_EQ(m.MainPlayer.get(), car);
+}
+
+TEST_F(ScreenTest, ExitClearAndHomeLeaveForTheirScenes) {
+  struct Case {
+    std::function<void()> press;
+    const char* scene;
+  } cases[] = {
+      {[this] { screen().Exit(); }, "Boot"},  // build index 0
+      {[this] { find("/Canvas").getComponent<NewUI>()->ClearAllItem(); }, "Game"},
+      {[this] { find("/Canvas").getComponent<NewUI>()->ExitGame(); }, "Main"},
+  };
+  for (auto& c : cases) {
+    start();
+    c.press();
+    engine.frame(kFrame);
+    EXPECT_EQ(engine.scene().name(), c.scene);
+  }
 }
 
 TEST_F(ScreenTest, EveryRewardedVideoCallbackPaysTwoHundredAndRefreshesTheShop) {

@@ -65,6 +65,9 @@ void DragThrow::onCollisionEnter(const Collision2D& collision) {
   if (!other) return;
   other->setEnabled(false);
   startRoutine(ReBalance(other));
+  // Only something the finger has thrown pushes: a prop nobody touched has no press to measure
+  // the finger from, and lying about it would shove every ragdoll that brushes against it.
+  if (!everGrabbed()) return;
   measureSwipe();
   float side = object().position().x > collision.object->position().x ? -1.0f : 1.0f;
   RigidBody2D* body = collision.rigidbody ? collision.rigidbody : collision.object->getComponent<RigidBody2D>();

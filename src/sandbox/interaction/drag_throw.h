@@ -1,7 +1,8 @@
 #pragma once
 // A ragdoll part or prop that the finger picks up: it follows the finger and spins while held, is
 // thrown on release with a force that grows with the swipe (press to release, not its speed), and
-// knocks over any balancing ragdoll limb it runs into for three seconds.
+// knocks over any balancing ragdoll limb it runs into for three seconds, pushing it by how far the
+// finger is from where it pressed.
 #include "sandbox/interaction/pointer_grab.h"
 
 namespace rd {

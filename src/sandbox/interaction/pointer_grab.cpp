@@ -7,18 +7,17 @@
 namespace rd {
 namespace {
 
-// The camera's pixels are counted from the top-left, y down; ours from the bottom-left, y up.
-Vec2 toCameraPixels(const Camera& camera, Vec3 screen) {
-  return {screen.x, float(camera.pixelSize().y) - screen.y};
-}
+// The camera and the input count pixels from the top-left, y down; the grab from the bottom-left,
+// y up. The same flip turns either way.
+Vec2 flip(const Camera& camera, Vec2 px) { return {px.x, float(camera.pixelSize().y) - px.y}; }
 
 Vec3 screenOf(const Camera& camera, Vec3 world) {
-  Vec2 px = camera.worldToScreen(world);
-  return {px.x, float(camera.pixelSize().y) - px.y, world.z - camera.object().position().z};
+  Vec2 px = flip(camera, camera.worldToScreen(world));
+  return {px.x, px.y, world.z - camera.object().position().z};
 }
 
 Vec3 worldOf(const Camera& camera, Vec3 screen) {
-  Vec3 w = camera.screenToWorld(toCameraPixels(camera, screen));
+  Vec3 w = camera.screenToWorld(flip(camera, {screen.x, screen.y}));
   return {w.x, w.y, camera.object().position().z + screen.z};
 }
 
@@ -26,9 +25,8 @@ Vec3 worldOf(const Camera& camera, Vec3 screen) {
 
 Vec3 PointerGrab::pointerScreen() {
   Vec2 px = input().pointerPosition();
-  Camera* camera = Camera::main();
-  float height = camera ? float(camera->pixelSize().y) : 0.0f;
-  return {px.x, height - px.y, 0.0f};
+  if (Camera* camera = Camera::main()) px = flip(*camera, px);
+  return {px.x, px.y, 0.0f};
 }
 
 bool PointerGrab::grab(const Object& held) {
@@ -37,7 +35,7 @@ bool PointerGrab::grab(const Object& held) {
   oldMouse = pointerScreen();
   screenPoint = screenOf(*camera, held.position());
   offset = held.position() - worldOf(*camera, {oldMouse.x, oldMouse.y, screenPoint.z});
-  grabbed_ = true;
+  grabbed_ = everGrabbed_ = true;
   return true;
 }
 

@@ -40,9 +40,12 @@ protected:
   // mouseSpeed = oldMouse - the pointer's screen position now.
   void measureSwipe();
   bool grabbed() const { return grabbed_; }
+  // Whether the finger has ever pressed on it: before that there is no press point to measure from.
+  bool everGrabbed() const { return everGrabbed_; }
 
 private:
   bool grabbed_ = false;
+  bool everGrabbed_ = false;
 };
 
 }  // namespace rd

@@ -30,8 +30,11 @@ void Balance::update() {
   RigidBody2D* body = rb.get();
   if (!body) return;
   const float angle = body->rotation();
-  // A move rather than a teleport: the step sweeps the limb round, pushing what is in its way.
-  body->moveRotation(nextAngle(angle, targetRotation, force, engine().time().deltaTime));
+  const float turn = nextAngle(angle, targetRotation, force, engine().time().deltaTime) - angle;
+  // A sweep rather than a teleport: the next step turns the limb there, pushing what is in its way.
+  // The spin is the limb's own, so what the joints and contacts do to it stays real; a loaned spin
+  // handed back after the step would pile up their pushes and fling the limb when balance goes.
+  body->setAngularVelocity(turn / engine().time().fixedDeltaTime);
 }
 
 }  // namespace rd

@@ -6,6 +6,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics2d.h"
 #include "platform/render/camera.h"
+#include "platform/ui/ui_module.h"
 #include "sandbox/manger.h"
 #include "sandbox/ragdoll/movement_stick.h"
 
@@ -34,7 +35,8 @@ void PlayerSelect::start() {
 }
 
 void PlayerSelect::update() {
-  if (!input().pointerDown(0)) return;
+  // A press on a screen button (the pad over a crowd) is not a tap on the world.
+  if (!input().pointerDown(0) || uiConsumedPointer()) return;
   Manger* m = manger.get();
   MovementStick* walk = movement.get();
   Camera* camera = Camera::main();

@@ -4,6 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/object.h"
+#include "platform/core/scene.h"
 #include "platform/services/settings_store.h"
 #include "shell/keys.h"
 
@@ -39,9 +40,15 @@ void CoinShop::SpawnItems(int Code, int Ammount) {
   closeAfterPurchase();
 }
 
+void CoinShop::showBalance(int coins) {
+  if (UiText* label = CoinText.get()) label->text = std::to_string(coins) + "$";
+}
+
 void CoinShop::CoinUpdate() {
   Coin = keys::kCoins.read();
-  if (UiText* label = CoinText.get()) label->text = std::to_string(Coin) + "$";
+  showBalance(Coin);
+  for (CoinShop* other : scene().findObjectsOfType<CoinShop>(true))
+    if (other != this) other->showBalance(Coin);
   keys::kCoins.write(Coin);
   settings().save();
 }

@@ -21,7 +21,8 @@ public:
   void Buy(int ItemCode);
   // Buys `Code` for `Ammount` coins: too few coins show the reward panel and change nothing.
   void SpawnItems(int Code, int Ammount);
-  // Shows the balance and saves the store.
+  // Shows the balance and saves the store. The scene's other shop labels show it too, so the
+  // balance on screen is never one purchase behind.
   void CoinUpdate();
   // Takes `i` coins from the balance.
   void CoinChange(int i);
@@ -42,6 +43,8 @@ protected:
   }
 
   virtual std::optional<int> price(int code) const = 0;
+  // Shows `coins` on the label, as "1500$".
+  void showBalance(int coins);
   // Spawns what `code` sells; false when there is no manager to spawn it.
   virtual bool spawn(int code) = 0;
   // Closes the panel after a purchase.

@@ -7,6 +7,7 @@
 #include "platform/physics/physics2d.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
+#include "platform/ui/ui_module.h"
 #include "sandbox/manger.h"
 #include "sandbox/vehicles/car_controllers.h"
 
@@ -44,7 +45,8 @@ bool CarSelect::tappedThisVehicle() const {
 }
 
 void CarSelect::update() {
-  if (!input().pointerDown() || !tappedThisVehicle()) return;
+  // A press on a screen button (the car pad over the car) is not a tap on the vehicle.
+  if (!input().pointerDown() || uiConsumedPointer() || !tappedThisVehicle()) return;
   if (Manger* m = manger.get()) m->ChangeMainPlayer(&object());
   carControllers* controller = movement.get();
   if (!controller) return;

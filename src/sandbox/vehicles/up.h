@@ -1,6 +1,8 @@
 #pragma once
 // A vehicle part held on by a fixed joint that a hard knock breaks: a contact faster than 6 units
 // per second with anything but another vehicle's part ("Vechicle") sets the part loose, for good.
+#include <string_view>
+
 #include "platform/core/registry.h"
 
 namespace rd {

@@ -169,7 +169,7 @@ protected:
 
 TEST_F(KnockTest, AHitKnocksTheLimbOverForExactlyThreeSeconds) {
   Object* chair = box("Chair", {-2, 0, 0});
-  chair->addComponent<DragThrow>();
+  chair->addComponent<DragThrow>()->Force = 3;
   Object* limb = box("Leg", {0, 0, 0}, {0.4f, 1.0f});
   auto* balance = limb->addComponent<Balance>();
   frame();
@@ -180,7 +180,10 @@ TEST_F(KnockTest, AHitKnocksTheLimbOverForExactlyThreeSeconds) {
     ++frames;
   }
   ASSERT_FALSE(balance->enabled()) << "the chair never hit the leg";
-  run(2.96f);
+  frame();
+  EXPECT_NEAR(body(chair).velocity().x + body(limb).velocity().x, 10.0f, 1e-3f)
+      << "a chair the finger never touched knocks, but pushes nothing";
+  run(2.94f);
   EXPECT_FALSE(balance->enabled());
   run(0.06f);
   EXPECT_TRUE(balance->enabled());

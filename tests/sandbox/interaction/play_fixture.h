@@ -2,13 +2,14 @@
 // A bare sandbox world for the interaction, vehicle and shop tests: an engine on the game's own
 // assets with every layer's types registered, input and physics, a camera showing 10 units of height on a 1280 x 720 screen (72 pixels a unit, centred
 // on the origin), no gravity unless a test turns it on, a store kept in memory and a fixed seed.
-// The finger is driven through the input layer; the pointer callbacks on colliders are sent the
-// way the frame loop sends them, to the object under the finger.
+// The finger is driven through the input layer, and the game's own pointer layer sends the
+// callbacks to the collider under it.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "app/world_pointer_module.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
 #include "platform/input/input_module.h"
@@ -29,6 +30,7 @@ protected:
     openSettings("");
     Random::seed(1);
     engine.addModule(std::make_unique<InputModule>());
+    engine.addModule(std::make_unique<WorldPointerModule>());
     physics.setGravity({0.0f, 0.0f});
     Object* cam = engine.scene().createObject("Main Camera");
     cam->setTag("MainCamera");
@@ -76,8 +78,10 @@ protected:
 
 private:
   static void registerTypes();
-  void finger(InputChange::Kind kind, Vec2 pixel);
-  Ref<Object> held_;
+  void finger(InputChange::Kind kind, Vec2 pixel) {
+    engine.module<InputModule>()->state().queue(InputChange{kind, 0, pixel, {}, kind == InputChange::Kind::PointerDown});
+    frame();
+  }
 };
 
 }  // namespace rd::test

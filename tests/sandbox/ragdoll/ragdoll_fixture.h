@@ -10,6 +10,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
 #include "platform/core/scene_data.h"
+#include "platform/audio/register.h"
 #include "platform/input/input_module.h"
 #include "platform/physics/physics2d.h"
 #include "platform/physics/register.h"
@@ -30,6 +31,7 @@ protected:
     static bool registered = false;
     if (!registered) {
       Registry& r = Registry::global();
+      registerAudioTypes(r);
       registerPhysicsTypes(r);
       registerRenderTypes(r);
       registerUiTypes(r);

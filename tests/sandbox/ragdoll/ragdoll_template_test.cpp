@@ -26,10 +26,13 @@ constexpr const char* kRagdoll = "sandbox/ragdoll/ragdoll";
 
 class RagdollTemplateTest : public GameAssetsTest {
 protected:
-  // Flat ground with its top at y = 0, the sandbox manager and `count` ragdolls spawned at (x, 1.5).
+  // The sandbox's world (its gravity, no continuous collision, its ground's friction) with the
+  // ground's top at y = 0, the manager, and `count` ragdolls spawned at (x, 1.5).
   void ground(int count = 1, float x = 0) {
+    Physics2D::of(engine).setGravity({0, -20});
+    Physics2D::of(engine).setContinuous(false);
     build(R"({"objects":[{"name":"Manager","components":[{"type":"Manger"}]},
-      {"name":"Ground","position":[0,-0.5],"components":[{"type":"BoxCollider2D","size":[200,1],"friction":0.6}]}]})");
+      {"name":"Ground","position":[0,-0.5],"components":[{"type":"BoxCollider2D","size":[200,1],"friction":0.8}]}]})");
     for (int i = 0; i < count; ++i) {
       Object* r = engine.instantiate(kRagdoll, Vec3(x, 1.5f, 10), Quat(1, 0, 0, 0));
       ASSERT_NE(r, nullptr);
@@ -131,6 +134,20 @@ TEST_F(RagdollTemplateTest, TenSpawnedAtOnePointPushApartAndSettleCalmly) {
   }
 }
 
+TEST_F(RagdollTemplateTest, APileThatLosesItsBalanceCollapsesWithoutFlingingAnyone) {
+  // Balancing holds every limb's angle against its joints and its neighbours; none of that holding
+  // may come back as spin once the balance goes, as it does when a blast knocks the pile over.
+  ground(10);
+  run(5);
+  for (int i = 0; i < 10; ++i) setBalance(i, false);
+  float wildest = 0;
+  for (int f = 0; f < 60 * 2; ++f) {
+    frames(1);
+    wildest = std::max(wildest, fastest());
+  }
+  EXPECT_LT(wildest, 5.0f);
+}
+
 TEST_F(RagdollTemplateTest, ItNeverCollidesWithItself) {
   ground();
   frames(1);
@@ -186,6 +203,23 @@ TEST_F(RagdollTemplateTest, TwelveHitsOnTheChestEndTheRagdoll) {
   auto& chestPart = component<FreeChestPart>("/R0/Chest");
   for (int hit = 1; hit <= 12; ++hit) chestPart.Damage();
   EXPECT_FALSE(at("/R0").activeSelf());
+}
+
+TEST_F(RagdollTemplateTest, ThePlayerSkinsAreTheSandboxRagdollDressedOnceAndForAll) {
+  struct Row {
+    const char* name;
+    const char* skin;
+  };
+  for (const Row& r : std::vector<Row>{{"player_hero", "player"}, {"player_ninja", "ninja"}, {"player_robot", "robot"}}) {
+    Object* hero = engine.instantiate(std::string("sandbox/ragdoll/") + r.name, Vec3(0.0f), Quat(1, 0, 0, 0));
+    ASSERT_NE(hero, nullptr) << r.name;
+    const std::string prefix = std::string("sprites/skins/") + r.skin + "/";
+    EXPECT_EQ(hero->find("Head")->getComponent<SpriteRenderer>()->sprite->name(), prefix + "head.svg");
+    EXPECT_EQ(hero->find("Leg1/Foot1")->getComponent<SpriteRenderer>()->sprite->name(), prefix + "foot.svg");
+    EXPECT_EQ(hero->find("Hand/Elbow")->getComponent<SpriteRenderer>()->sprite->name(), prefix + "elbow.svg");
+    EXPECT_NE(hero->getComponent<MovementStick>(), nullptr);
+    engine.scene().destroyImmediate(hero);
+  }
 }
 
 }  // namespace

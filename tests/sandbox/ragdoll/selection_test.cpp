@@ -5,6 +5,7 @@
 
 #include "platform/input/input_module.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/ui/ui_module.h"
 #include "ragdoll_fixture.h"
 #include "sandbox/manger.h"
 #include "sandbox/ragdoll/movement_stick.h"
@@ -75,9 +76,20 @@ TEST_F(SelectionTest, TappingTheMainPlayerAgainKeepsItSelectedAndMissingEveryHan
   EXPECT_TRUE(walk("A").enabled());
   EXPECT_TRUE(arrow("A"));
   tap(0, 0);
-  tap(-8, -3) /* a leg, not the handle */;
+  tap(-8, -3);  // a leg, not the handle
   EXPECT_EQ(manger().MainPlayer.get(), &at("/A"));
   EXPECT_TRUE(walk("A").enabled());
+}
+
+TEST_F(SelectionTest, APressOnAScreenButtonOverAHandleIsNotATapOnTheRagdoll) {
+  engine.addModule(std::make_unique<UiModule>());
+  build(R"({"objects":[{"name":"Canvas","components":[{"type":"Canvas"}],"children":[
+    {"name":"Pad","components":[{"type":"RectTransform","anchoredPosition":[-576,0]},{"type":"UiImage"},{"type":"Button"}]}]}]})");
+  tap(-8, 0);
+  EXPECT_FALSE(walk("A").enabled());
+  EXPECT_EQ(manger().MainPlayer.get(), nullptr);
+  tap(8, 0);
+  EXPECT_TRUE(walk("B").enabled());
 }
 
 TEST_F(SelectionTest, ReleasingControlLeavesNoControllerOn) {

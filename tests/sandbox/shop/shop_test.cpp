@@ -151,6 +151,16 @@ TEST_F(ShopTest, FiveHundredCoinsBuyItemZeroOnceThenTheVideoOfferAppearsAndPays)
   EXPECT_FALSE(rewardShown(*items));
 }
 
+TEST_F(ShopTest, APurchaseInOneShopShowsTheNewBalanceOnTheOther) {
+  ShopSystem* items = shop<ShopSystem>("Item Shop");
+  ShopCharactor* people = shop<ShopCharactor>("Charactor Shop");
+  setCoins(1000);
+  frame();
+  people->Buy(1);  // 500
+  EXPECT_EQ(people->CoinText->text, "500$");
+  EXPECT_EQ(items->CoinText->text, "500$");
+}
+
 TEST_F(ShopTest, OpeningAPanelShowsTheBalanceOfTheStore) {
   ShopCharactor* people = shop<ShopCharactor>("Charactor Shop");
   frame();
