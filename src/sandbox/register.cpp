@@ -2,6 +2,7 @@
 
 #include "sandbox/alfabit.h"
 #include "sandbox/camera_pin.h"
+#include "sandbox/effect_lifetime.h"
 #include "sandbox/follow_camera.h"
 #include "sandbox/interaction/drag.h"
 #include "sandbox/interaction/drag_throw.h"
@@ -47,6 +48,7 @@ namespace rd {
 void registerSandboxTypes(Registry& registry) {
   registry.add<Manger>("Manger");
   registry.add<Alfabit>("Alfabit");
+  registry.add<EffectLifetime>("EffectLifetime");
   registry.add<FollowCamera>("FollowCamera");
   registry.add<UIForFreeToPlay>("UIForFreeToPlay");
   registry.add<NewUI>("NewUI");

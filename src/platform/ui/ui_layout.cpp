@@ -91,12 +91,15 @@ void UiLayout::visit(Object& o, const UiBox& parent, Vec2 parentScale, const std
   if (live(parts.mask)) childClip = clip ? intersect(*clip, screen) : screen;
   int index = 0;
   for (Object* child : o.children()) {
+    // A button inside a button is a control of its own: the outer one's pressed or disabled look
+    // is not its state.
+    const Color& childTint = live(parts_.of(*child).button) ? parentTint : tint;
     if (!grid || !child->activeSelf()) {
-      visit(*child, box, scale, childClip, tint, nullptr);
+      visit(*child, box, scale, childClip, childTint, nullptr);
       continue;
     }
     UiBox c = grid->cell(box, scale, index++, shape);
-    visit(*child, box, scale, childClip, tint, &c);
+    visit(*child, box, scale, childClip, childTint, &c);
   }
 }
 
