@@ -3,6 +3,7 @@
 #include "platform/render/animator.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_fitter.h"
+#include "platform/render/fragment_sprite.h"
 #include "platform/render/full_screen_image.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh.h"
@@ -24,6 +25,7 @@ void registerRenderTypes(Registry& registry) {
   registry.add<Animator>("Animator");
   registry.add<Vignette>("Vignette");
   registry.add<FullScreenImage>("FullScreenImage");
+  installFragmentSprites();
 }
 
 }  // namespace rd

@@ -1,11 +1,15 @@
 // A building piece loses the damage of whatever hurtful thing hits it and breaks into fragments
-// once its health is below zero.
+// once its health is below zero; the house of the item catalogue breaks piece by piece, each
+// fragment showing its part of the piece's picture.
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/physics/fracture.h"
 #include "platform/physics/polygon_collider.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
 #include "ragdoll_fixture.h"
 #include "sandbox/ragdoll/bulding_damage.h"
 #include "sandbox/ragdoll/damage.h"
@@ -59,6 +63,40 @@ TEST_F(BuildingTest, ThingsThatDoNotHurtLeaveItWhole) {
   for (int i = 0; i < 3; ++i) hit("Pebble");
   EXPECT_EQ(health(), 100.0f);
   EXPECT_TRUE(standing());
+}
+
+using BuildingHouseTest = GameAssetsTest;
+
+TEST_F(BuildingHouseTest, AHammerBreaksTheDoorIntoPiecesOfItsPicture) {
+  noGravity();
+  build(R"({"objects":[{"template":"sandbox/building","name":"House"},
+    {"name":"Hammer","position":[-6,1.5],"components":[{"type":"RigidBody2D"},{"type":"CircleCollider2D","radius":0.3},
+      {"type":"Damage","DamgeValue":150}]}]})");
+  frames(1);
+  component<RigidBody2D>("/Hammer").setVelocity({10, 0});
+  run(0.5f);
+
+  ASSERT_EQ(engine.scene().find("/House/Door"), nullptr) << "one hit of 150 takes the door below zero";
+  EXPECT_NE(engine.scene().find("/House/Window"), nullptr);
+  int fragments = 0;
+  float area = 0;
+  engine.scene().forEachObject([&](Object& o) {
+    if (o.name().rfind("Door fragment", 0) != 0) return;
+    ++fragments;
+    auto* look = o.getComponent<MeshRenderer>();
+    ASSERT_NE(look, nullptr) << o.path();
+    ASSERT_TRUE(look->texture);
+    EXPECT_EQ(look->texture->name(), "sprites/props/building_door.svg");
+    EXPECT_EQ(look->sortingOrder, 1);
+    const Mesh& mesh = o.getComponent<MeshFilter>()->mesh;
+    for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+      const Vec2 a = mesh.vertices[mesh.triangles[i]], b = mesh.vertices[mesh.triangles[i + 1]],
+                 c = mesh.vertices[mesh.triangles[i + 2]];
+      area += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+    }
+  });
+  EXPECT_GE(fragments, 2);
+  EXPECT_NEAR(area, 1.5f * 1.5f, 0.01f) << "together the fragments cover the whole door";
 }
 
 }  // namespace
