@@ -6,15 +6,13 @@
 #include "platform/core/input_event.h"
 #include "platform/core/log.h"
 #include "platform/input/input_module.h"
-#include "platform/render/register.h"
+#include "app/register_all.h"
 #include "platform/services/ads_service.h"
 #include "platform/services/links.h"
 #include "platform/services/settings_store.h"
-#include "platform/ui/register.h"
 #include "platform/ui/ui_module.h"
 #include "shell/easy_ads.h"
 #include "shell/item_change.h"
-#include "shell/register.h"
 
 namespace rd::test {
 namespace {
@@ -22,9 +20,8 @@ namespace {
 class ShellScenesTest : public ::testing::Test {
 protected:
   ShellScenesTest() {
-    registerRenderTypes(Registry::global());
-    registerUiTypes(Registry::global());
-    registerShellTypes(Registry::global());
+    // The hub's skin shop is the sandbox's, so every game type is needed.
+    registerAllTypes();
     openSettings("");
     setLinkRecording(true);
     clearRecordedLinks();
