@@ -14,6 +14,7 @@
 #include "ragdoll_fixture.h"
 #include "sandbox/manger.h"
 #include "sandbox/ragdoll/balance.h"
+#include "sandbox/ragdoll/bomb.h"
 #include "sandbox/ragdoll/free_body_parts.h"
 #include "sandbox/ragdoll/free_chest_part.h"
 #include "sandbox/ragdoll/movement_stick.h"
@@ -146,6 +147,21 @@ TEST_F(RagdollTemplateTest, APileThatLosesItsBalanceCollapsesWithoutFlingingAnyo
     wildest = std::max(wildest, fastest());
   }
   EXPECT_LT(wildest, 5.0f);
+}
+
+TEST_F(RagdollTemplateTest, TheGamesBombKnocksItOverAndItGetsUpAgain) {
+  // The blast's flash is over long before the three seconds are; the knock must outlive it.
+  ground();
+  run(2);
+  Object* bomb = engine.instantiate("sandbox/bomb", Vec3(1.5f, 0.4f, 10), Quat(1, 0, 0, 0));
+  ASSERT_NE(bomb, nullptr);
+  bomb->getComponent<Bomb>()->BlastFX();
+  run(1);
+  EXPECT_FALSE(component<Balance>("/R0/Chest").enabled());
+  EXPECT_GT(lean(), 30.0f);
+  run(5);
+  for (auto* b : at("/R0").getComponentsInChildren<Balance>(true)) EXPECT_TRUE(b->enabled()) << b->object().path();
+  EXPECT_LT(lean(), 10.0f);
 }
 
 TEST_F(RagdollTemplateTest, ItNeverCollidesWithItself) {
