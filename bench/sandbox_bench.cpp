@@ -129,12 +129,10 @@ Result runCase(int items, bool drawing, int frames) {
   rd::Manger* manager = rd::Manger::intence.get();
   if (!manager) {
     result.error = "the scene \"Game\" has no manager";
-    engine.shutdown();
     return result;
   }
   if (!spawnCrowd(*manager, crowd(items))) {
     result.error = "not every item spawned: " + log.text();
-    engine.shutdown();
     return result;
   }
   for (int f = 0; f < kSettleFrames; ++f) engine.frame(kFrame);
@@ -149,7 +147,6 @@ Result runCase(int items, bool drawing, int frames) {
   result.frame = summarise(std::move(ms));
   engine.scene().forEachObject([&](rd::Object&) { ++result.objects; });
   if (auto* render = engine.module<rd::RenderModule>()) result.drawn = render->renderer().stats().drawn;
-  engine.shutdown();
   return result;
 }
 

@@ -1,5 +1,7 @@
 #include "app/world_pointer_module.h"
 
+#include <glm/geometric.hpp>
+
 #include "platform/core/engine.h"
 #include "platform/input/input_module.h"
 #include "platform/physics/collider.h"
@@ -31,17 +33,30 @@ void deliver(Object* target, void (Component::*hook)()) {
   }
 }
 
+// A fingertip covers more than a pixel: a press beside a thin chair leg still takes the chair. The
+// collider under the exact point wins; otherwise the nearest within a fingertip, found by growing
+// the circle in steps.
+constexpr float kFingertipPixels = 24;
+
+Collider2D* colliderAt(const Physics2D& physics, const Camera& camera, Vec2 pixel) {
+  const Vec3 world = camera.screenToWorld(pixel);
+  if (Collider2D* exact = physics.overlapPoint({world.x, world.y})) return exact;
+  const Vec3 edge = camera.screenToWorld(pixel + Vec2(kFingertipPixels, 0));
+  const float fingertip = glm::length(Vec2(edge.x - world.x, edge.y - world.y));
+  for (float share : {0.25f, 0.5f, 1.0f}) {
+    if (Collider2D* near = Physics2D::topmost(physics.overlapCircleAll({world.x, world.y}, fingertip * share)))
+      return near;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void WorldPointerModule::afterPhysics(Engine& engine) {
   const Input& in = input(engine);
   if (in.pointerDown(0) && !uiConsumedPointer()) {
     Camera* cam = Camera::main();
-    Collider2D* hit = nullptr;
-    if (cam) {
-      Vec3 world = cam->screenToWorld(in.pointerPosition());
-      hit = Physics2D::of(engine).overlapPoint({world.x, world.y});
-    }
+    Collider2D* hit = cam ? colliderAt(Physics2D::of(engine), *cam, in.pointerPosition()) : nullptr;
     pressed_ = hit ? &hit->object() : nullptr;
     if (Object* o = pressed_.get()) deliver(o, &Component::onPointerDown);
     return;

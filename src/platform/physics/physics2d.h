@@ -82,6 +82,8 @@ public:
   std::vector<Collider2D*> overlapPointAll(Vec2 point, std::uint32_t layerMask = kDefaultQueryLayers) const;
   std::vector<Collider2D*> overlapCircleAll(Vec2 centre, float radius,
                                             std::uint32_t layerMask = kDefaultQueryLayers) const;
+  // What the player sees on top among `colliders`: nearest the camera (lowest z), then the newest.
+  static Collider2D* topmost(const std::vector<Collider2D*>& colliders);
   // The nearest hit along the ray; a zero direction or distance is a point query.
   RaycastHit2D raycast(Vec2 origin, Vec2 direction, float distance = std::numeric_limits<float>::infinity(),
                        std::uint32_t layerMask = kDefaultQueryLayers) const;

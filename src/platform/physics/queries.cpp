@@ -69,15 +69,18 @@ std::vector<Collider2D*> Physics2D::overlapPointAll(Vec2 point, std::uint32_t la
   return out;
 }
 
-Collider2D* Physics2D::overlapPoint(Vec2 point, std::uint32_t layerMask) const {
-  const std::vector<Collider2D*> all = overlapPointAll(point, layerMask);
-  if (all.empty()) return nullptr;
-  // Nearest the camera first, then the newest: what the player sees on top is what a tap finds.
-  return *std::min_element(all.begin(), all.end(), [](const Collider2D* a, const Collider2D* b) {
+Collider2D* Physics2D::topmost(const std::vector<Collider2D*>& colliders) {
+  if (colliders.empty()) return nullptr;
+  return *std::min_element(colliders.begin(), colliders.end(), [](const Collider2D* a, const Collider2D* b) {
     const float za = a->object().position().z, zb = b->object().position().z;
     if (za != zb) return za < zb;
     return a->colliderId() > b->colliderId();
   });
+}
+
+Collider2D* Physics2D::overlapPoint(Vec2 point, std::uint32_t layerMask) const {
+  // What the player sees on top is what a tap finds.
+  return topmost(overlapPointAll(point, layerMask));
 }
 
 std::vector<Collider2D*> Physics2D::overlapCircleAll(Vec2 centre, float radius, std::uint32_t layerMask) const {
