@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
+#include "sandbox/interaction/pointer_grab.h"
 
 namespace rd {
 
@@ -16,7 +17,7 @@ void FollowCamera::describe(TypeBuilder<FollowCamera>& t) {
 
 void FollowCamera::lateUpdate() {
   Vec3 here = object().position();
-  if (Object* target = Follow.get()) {
+  if (Object* target = Follow.get(); target && !PointerGrab::anyHeld()) {
     Vec3 goal = target->position();
     goal.x += Offset.x;
     goal.y += Offset.y;

@@ -1,7 +1,8 @@
 #pragma once
 // The camera rig of the sandbox: while its object is active it eases towards its target and steers
 // the main camera, placing it over itself and giving it its orthographic size. Switching the rig's
-// object off leaves the main camera where it is (the free camera then moves it).
+// object off leaves the main camera where it is (the free camera then moves it). While the finger
+// holds something in the world the rig keeps still.
 #include "platform/core/registry.h"
 
 namespace rd {

@@ -34,7 +34,7 @@ struct PhysicsSettings {
   Vec2 gravity{0.0f, -9.81f};
   bool continuous = true;
   int velocityIterations = 8;
-  int positionIterations = 3;
+  int positionIterations = 8;
   bool queriesHitTriggers = true;       // point, circle and ray queries also find triggers
   bool queriesStartInColliders = true;  // a ray that starts inside a collider hits it at distance 0
 };

@@ -37,6 +37,7 @@ void DragThrow::onPointerDown() {
   Object* moved = TransformObject.get();
   if (!moved || !grab(*moved)) return;
   MouseDown = true;
+  hold(true);
 }
 
 void DragThrow::onPointerDrag() {
@@ -54,6 +55,7 @@ void DragThrow::onPointerDrag() {
 void DragThrow::onPointerUp() {
   if (!grabbed()) return;
   release();
+  hold(false);
   if (RigidBody2D* body = rigidbody2.get())
     body->addForce(throwForce(mouseSpeed, speed), RigidBody2D::ForceMode::Force);
   MouseDown = false;
@@ -72,6 +74,17 @@ void DragThrow::onCollisionEnter(const Collision2D& collision) {
   float side = object().position().x > collision.object->position().x ? -1.0f : 1.0f;
   RigidBody2D* body = collision.rigidbody ? collision.rigidbody : collision.object->getComponent<RigidBody2D>();
   if (body) body->addForce(Vec2(mouseSpeed.x, mouseSpeed.y) * (side * Force), RigidBody2D::ForceMode::Force);
+}
+
+void DragThrow::onDisable() { hold(false); }
+
+void DragThrow::hold(bool held) {
+  RigidBody2D* body = rigidbody2.get();
+  // Moving a parent carries every part with it; only a part dragged on its own needs pinning.
+  if (!body || TransformObject.get() != &object() || held == pinned_) return;
+  if (held && body->bodyType() != RigidBody2D::BodyType::Dynamic) return;
+  body->setBodyType(held ? RigidBody2D::BodyType::Kinematic : RigidBody2D::BodyType::Dynamic);
+  pinned_ = held;
 }
 
 Routine DragThrow::ReBalance(Ref<Balance> other) {

@@ -34,9 +34,17 @@ public:
   void onPointerDrag() override;
   void onPointerUp() override;
   void onCollisionEnter(const Collision2D& collision) override;
+  void onDisable() override;
 
   // Lets the knocked limb balance again after kKnockSeconds.
   Routine ReBalance(Ref<Balance> other);
+
+private:
+  // While held, a part dragged on its own is moved by the finger alone (kinematic): the joints pull
+  // the rest of the ragdoll after it instead of pulling it away from under the finger.
+  void hold(bool held);
+
+  bool pinned_ = false;
 };
 
 }  // namespace rd

@@ -36,6 +36,7 @@ bool PointerGrab::grab(const Object& held) {
   screenPoint = screenOf(*camera, held.position());
   offset = held.position() - worldOf(*camera, {oldMouse.x, oldMouse.y, screenPoint.z});
   grabbed_ = everGrabbed_ = true;
+  holders().push_back(this);
   return true;
 }
 
@@ -49,6 +50,18 @@ std::optional<Vec3> PointerGrab::heldPosition() const {
 void PointerGrab::release() {
   measureSwipe();
   grabbed_ = false;
+}
+
+std::vector<Ref<PointerGrab>>& PointerGrab::holders() {
+  static std::vector<Ref<PointerGrab>> held;
+  return held;
+}
+
+bool PointerGrab::anyHeld() {
+  // A holder let go, switched off or gone with its scene holds nothing.
+  auto& held = holders();
+  std::erase_if(held, [](const Ref<PointerGrab>& g) { return !g || !g->grabbed_ || !g->isActiveAndEnabled(); });
+  return !held.empty();
 }
 
 void PointerGrab::measureSwipe() { mouseSpeed = oldMouse - pointerScreen(); }

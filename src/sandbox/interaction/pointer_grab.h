@@ -5,6 +5,7 @@
 // camera in z; a swipe upwards is a positive y. World points under the finger are taken at the
 // grabbed object's depth, so dragging keeps an object's z.
 #include <optional>
+#include <vector>
 
 #include "platform/core/registry.h"
 
@@ -19,6 +20,9 @@ public:
 
   // The pointer's screen position now (z 0).
   static Vec3 pointerScreen();
+  // Whether the finger holds something in the world now. The follow camera keeps still meanwhile:
+  // a view that followed a dragged player would carry the point under the finger away with it.
+  static bool anyHeld();
 
 protected:
   template <class T>
@@ -44,6 +48,8 @@ protected:
   bool everGrabbed() const { return everGrabbed_; }
 
 private:
+  static std::vector<Ref<PointerGrab>>& holders();
+
   bool grabbed_ = false;
   bool everGrabbed_ = false;
 };

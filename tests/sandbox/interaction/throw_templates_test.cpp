@@ -1,6 +1,8 @@
 // The sandbox's things in the finger: every ragdoll part and prop of the catalogues carries the
-// throw, and a longer swipe throws a ragdoll by its arm farther.
+// throw, a ragdoll held by its forearm hangs from it whole, and a longer swipe throws it farther.
 #include <algorithm>
+
+#include <glm/geometric.hpp>
 
 #include "platform/core/scene_data.h"
 #include "play_fixture.h"
@@ -48,6 +50,28 @@ TEST_F(ThrowTemplateTest, EveryRagdollPartAndPropCarriesTheThrow) {
     EXPECT_NE(o.getComponent<DragThrow>(), nullptr) << o.path();
   });
   EXPECT_EQ(parts, 12);
+}
+
+TEST_F(ThrowTemplateTest, ARagdollLiftedByItsForearmHangsFromItWithoutComingApart) {
+  Object& ragdoll = place("sandbox/ragdoll/ragdoll", {0, 2.2f, 0});
+  run(1.0f);
+  Object* forearm = ragdoll.find("Hand/Elbow");
+  Object* arm = ragdoll.find("Hand");
+  // The elbow: the forearm's top end and the upper arm's bottom end.
+  auto elbowGap = [&] {
+    const Vec3 a = arm->worldMatrix() * glm::vec4(0, -0.12f, 0, 1);
+    const Vec3 b = forearm->worldMatrix() * glm::vec4(0, 0.12f, 0, 1);
+    return glm::length(Vec2(a) - Vec2(b));
+  };
+  const Vec2 at = pixelOf(forearm->position());
+  press(at);
+  for (int i = 1; i <= 20; ++i) moveTo(at + Vec2(5.0f * i, -8.0f * i));  // up and to the right
+  for (int i = 0; i < 50; ++i) hold();
+  EXPECT_LT(elbowGap(), 0.1f) << "the body follows the finger instead of the arm stretching away";
+  EXPECT_GT(ragdoll.find("Chest")->position().y, 2.5f) << "lifted off the ground";
+  lift(at + Vec2(100, -160));
+  run(2.0f);
+  EXPECT_LT(elbowGap(), 0.02f);
 }
 
 TEST_F(ThrowTemplateTest, ALongerSwipeThrowsARagdollByItsArmFarther) {

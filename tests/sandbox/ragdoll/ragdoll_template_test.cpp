@@ -120,6 +120,9 @@ TEST_F(RagdollTemplateTest, WithoutItsBalanceItFallsAndWithItBackItGetsUp) {
   EXPECT_GT(chest().y, 1.4f);
 }
 
+// A head falling from standing height reaches about 7 units a second; a flung limb goes 40 and more.
+constexpr float kNoFling = 10.0f;
+
 TEST_F(RagdollTemplateTest, TenSpawnedAtOnePointPushApartAndSettleCalmly) {
   ground(10);
   float wildest = 0;
@@ -127,7 +130,7 @@ TEST_F(RagdollTemplateTest, TenSpawnedAtOnePointPushApartAndSettleCalmly) {
     frames(1);
     if (f > 60 * 2) wildest = std::max(wildest, fastest());
   }
-  EXPECT_LT(wildest, 6.0f) << "no part is flung about once the pile has sorted itself out";
+  EXPECT_LT(wildest, kNoFling) << "no part is flung about once the pile has sorted itself out";
   EXPECT_LT(fastest(), 0.5f) << "at rest";
   for (int i = 0; i < 10; ++i) {
     EXPECT_GT(chest(i).y, 0.0f) << i;
@@ -146,7 +149,7 @@ TEST_F(RagdollTemplateTest, APileThatLosesItsBalanceCollapsesWithoutFlingingAnyo
     frames(1);
     wildest = std::max(wildest, fastest());
   }
-  EXPECT_LT(wildest, 5.0f);
+  EXPECT_LT(wildest, kNoFling);
 }
 
 TEST_F(RagdollTemplateTest, TheGamesBombKnocksItOverAndItGetsUpAgain) {
