@@ -77,10 +77,16 @@ void NewUI::PauseGame() {
 }
 
 void NewUI::ResumeGame() {
+  normalTime();
+  setShown(PausePanel, false);
+}
+
+void NewUI::onDestroy() { normalTime(); }
+
+void NewUI::normalTime() {
   Time& time = engine().time();
   time.timeScale = 1;
   time.fixedDeltaTime = kFixedStep;
-  setShown(PausePanel, false);
 }
 
 void NewUI::SlowMo() {

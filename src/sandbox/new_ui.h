@@ -42,6 +42,12 @@ public:
   void More();
 
   void start() override;
+  // Leaving the sandbox (home, restart, exit) from the pause panel or in slow motion must not carry
+  // the sandbox's time scale into the next scene: it would open frozen.
+  void onDestroy() override;
+
+private:
+  void normalTime();
 };
 
 }  // namespace rd

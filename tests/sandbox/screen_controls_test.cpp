@@ -230,7 +230,7 @@ TEST_F(ScreenTest, TheFreeCameraModeHidesTheScreenAndLeavingItKeepsTheView) {
   EXPECT_EQ(m.MainPlayer.get(), car);
 }
 
-TEST_F(ScreenTest, ExitClearAndHomeLeaveForTheirScenes) {
+TEST_F(ScreenTest, ExitClearAndHomeLeaveForTheirScenesInNormalTime) {
   struct Case {
     std::function<void()> press;
     const char* scene;
@@ -241,9 +241,12 @@ TEST_F(ScreenTest, ExitClearAndHomeLeaveForTheirScenes) {
   };
   for (auto& c : cases) {
     start();
+    find("/Canvas").getComponent<NewUI>()->PauseGame();  // left from the pause panel
     c.press();
     engine.frame(kFrame);
     EXPECT_EQ(engine.scene().name(), c.scene);
+    EXPECT_EQ(engine.time().timeScale, 1.0f) << c.scene << " opens paused";
+    EXPECT_EQ(engine.time().fixedDeltaTime, 0.02f);
   }
 }
 
