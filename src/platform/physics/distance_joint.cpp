@@ -4,11 +4,9 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/physics/detail/world.h"
+#include "platform/physics/detail/joint_def.h"
 
 namespace rd {
-
-using physics_detail::toB2;
 
 void DistanceJoint2D::describe(TypeBuilder<DistanceJoint2D>& t) {
   describeJoint(t);
@@ -19,12 +17,7 @@ void DistanceJoint2D::describe(TypeBuilder<DistanceJoint2D>& t) {
 
 b2Joint* DistanceJoint2D::create(b2World& world, const Bodies& b) {
   if (autoConfigureDistance_) distance_ = glm::length(b.worldConnectedAnchor - b.worldAnchor);
-  b2DistanceJointDef def;
-  def.bodyA = b.first;
-  def.bodyB = b.second;
-  def.localAnchorA = toB2(b.firstAnchor);
-  def.localAnchorB = toB2(b.secondAnchor);
-  def.collideConnected = b.collide;
+  auto def = physics_detail::jointDef<b2DistanceJointDef>(b);
   def.length = std::max(distance_, b2_linearSlop);
   def.maxLength = def.length;
   def.minLength = maxDistanceOnly_ ? 0.0f : def.length;

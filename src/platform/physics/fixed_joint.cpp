@@ -1,10 +1,8 @@
 #include "platform/physics/fixed_joint.h"
 
-#include "platform/physics/detail/world.h"
+#include "platform/physics/detail/joint_def.h"
 
 namespace rd {
-
-using physics_detail::toB2;
 
 void FixedJoint2D::describe(TypeBuilder<FixedJoint2D>& t) {
   describeJoint(t);
@@ -19,13 +17,8 @@ void FixedJoint2D::setSpring(float frequency, float dampingRatio) {
 }
 
 b2Joint* FixedJoint2D::create(b2World& world, const Bodies& b) {
-  b2WeldJointDef def;
-  def.bodyA = b.first;
-  def.bodyB = b.second;
-  def.localAnchorA = toB2(b.firstAnchor);
-  def.localAnchorB = toB2(b.secondAnchor);
+  auto def = physics_detail::jointDef<b2WeldJointDef>(b);
   def.referenceAngle = b.referenceAngle;
-  def.collideConnected = b.collide;
   if (frequency_ > 0.0f) b2AngularStiffness(def.stiffness, def.damping, frequency_, dampingRatio_, b.first, b.second);
   return world.CreateJoint(&def);
 }

@@ -4,11 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/physics/detail/world.h"
+#include "platform/physics/detail/joint_def.h"
 
 namespace rd {
-
-using physics_detail::toB2;
 
 void HingeJoint2D::describe(TypeBuilder<HingeJoint2D>& t) {
   describeJoint(t);
@@ -21,13 +19,8 @@ void HingeJoint2D::describe(TypeBuilder<HingeJoint2D>& t) {
 b2RevoluteJoint* HingeJoint2D::revolute() const { return static_cast<b2RevoluteJoint*>(joint()); }
 
 b2Joint* HingeJoint2D::create(b2World& world, const Bodies& b) {
-  b2RevoluteJointDef def;
-  def.bodyA = b.first;
-  def.bodyB = b.second;
-  def.localAnchorA = toB2(b.firstAnchor);
-  def.localAnchorB = toB2(b.secondAnchor);
+  auto def = physics_detail::jointDef<b2RevoluteJointDef>(b);
   def.referenceAngle = b.referenceAngle;
-  def.collideConnected = b.collide;
   def.enableLimit = useLimits_;
   def.lowerAngle = std::min(limits_.min, limits_.max) * kDegToRad;
   def.upperAngle = std::max(limits_.min, limits_.max) * kDegToRad;

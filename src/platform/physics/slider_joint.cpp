@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/physics/detail/world.h"
+#include "platform/physics/detail/joint_def.h"
 
 namespace rd {
 
@@ -20,14 +20,9 @@ void SliderJoint2D::describe(TypeBuilder<SliderJoint2D>& t) {
 b2PrismaticJoint* SliderJoint2D::prismatic() const { return static_cast<b2PrismaticJoint*>(joint()); }
 
 b2Joint* SliderJoint2D::create(b2World& world, const Bodies& b) {
-  b2PrismaticJointDef def;
-  def.bodyA = b.first;
-  def.bodyB = b.second;
-  def.localAnchorA = toB2(b.firstAnchor);
-  def.localAnchorB = toB2(b.secondAnchor);
+  auto def = physics_detail::jointDef<b2PrismaticJointDef>(b);
   def.localAxisA = toB2(b.axisInFirst(angle_));
   def.referenceAngle = b.referenceAngle;
-  def.collideConnected = b.collide;
   def.enableLimit = useLimits_;
   def.lowerTranslation = std::min(limits_.min, limits_.max);
   def.upperTranslation = std::max(limits_.min, limits_.max);

@@ -4,11 +4,9 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/physics/detail/world.h"
+#include "platform/physics/detail/joint_def.h"
 
 namespace rd {
-
-using physics_detail::toB2;
 
 void SpringJoint2D::describe(TypeBuilder<SpringJoint2D>& t) {
   describeJoint(t);
@@ -20,12 +18,7 @@ void SpringJoint2D::describe(TypeBuilder<SpringJoint2D>& t) {
 
 b2Joint* SpringJoint2D::create(b2World& world, const Bodies& b) {
   if (autoConfigureDistance_) distance_ = glm::length(b.worldConnectedAnchor - b.worldAnchor);
-  b2DistanceJointDef def;
-  def.bodyA = b.first;
-  def.bodyB = b.second;
-  def.localAnchorA = toB2(b.firstAnchor);
-  def.localAnchorB = toB2(b.secondAnchor);
-  def.collideConnected = b.collide;
+  auto def = physics_detail::jointDef<b2DistanceJointDef>(b);
   def.length = std::max(distance_, b2_linearSlop);
   def.minLength = 0.0f;
   def.maxLength = b2_maxFloat;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/physics/detail/world.h"
+#include "platform/physics/detail/joint_def.h"
 
 namespace rd {
 
@@ -18,13 +18,8 @@ void WheelJoint2D::describe(TypeBuilder<WheelJoint2D>& t) {
 b2WheelJoint* WheelJoint2D::wheel() const { return static_cast<b2WheelJoint*>(joint()); }
 
 b2Joint* WheelJoint2D::create(b2World& world, const Bodies& b) {
-  b2WheelJointDef def;
-  def.bodyA = b.first;
-  def.bodyB = b.second;
-  def.localAnchorA = toB2(b.firstAnchor);
-  def.localAnchorB = toB2(b.secondAnchor);
+  auto def = physics_detail::jointDef<b2WheelJointDef>(b);
   def.localAxisA = toB2(b.axisInFirst(suspension_.angle));
-  def.collideConnected = b.collide;
   def.enableMotor = useMotor_;
   def.motorSpeed = motor_.motorSpeed * kDegToRad;
   def.maxMotorTorque = std::max(0.0f, motor_.maxMotorTorque);
