@@ -17,7 +17,9 @@ TEST_F(EffectsTest, EveryHitEffectRemovesItselfOnceItHasPlayed) {
     Ref<Object> copy = effect;
     run(3.2f);
     // A blast's knock-over lasts three seconds and belongs to the blast: it must still be there.
-    if (std::string(name) == "blast") EXPECT_TRUE(copy) << name;
+    if (std::string(name) == "blast") {
+      EXPECT_TRUE(copy) << name;
+    }
     run(2.0f);
     EXPECT_FALSE(copy) << name << " is still in the scene";
   }

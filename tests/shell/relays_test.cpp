@@ -42,7 +42,9 @@ TEST_F(RelaysTest, LoadingGoesToTheStoredSceneOrBackToTheHub) {
     component<Loading>("Relay").LoadScene();
     frame();
     EXPECT_EQ(engine.scene().name(), c.arrives) << (c.stored ? c.stored : "(absent)");
-    if (c.line) EXPECT_TRUE(log.contains(c.line)) << log.text();
+    if (c.line) {
+      EXPECT_TRUE(log.contains(c.line)) << log.text();
+    }
   }
 }
 

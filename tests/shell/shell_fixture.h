@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "../scene_lookup.h"
 #include "platform/core/engine.h"
 #include "platform/core/registry.h"
 #include "platform/services/ads_service.h"
@@ -41,16 +42,10 @@ protected:
 
   void frame() { engine.frame(1.0f / 60.0f); }
   // The live scene's object at `path`, failing the test when it is missing.
-  Object& at(const std::string& path) {
-    Object* o = engine.scene().find(path);
-    if (!o) throw std::runtime_error("no object at " + path);
-    return *o;
-  }
+  Object& at(const std::string& path) { return objectAt(engine.scene(), path); }
   template <class T>
   T& component(const std::string& path) {
-    T* c = at(path).getComponent<T>();
-    if (!c) throw std::runtime_error("no such component on " + path);
-    return *c;
+    return componentAt<T>(engine.scene(), path);
   }
 
   Engine engine{shellFixtures()};

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "../../scene_lookup.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
 #include "platform/core/scene_data.h"
@@ -50,16 +51,10 @@ protected:
     auto built = engine.data().buildSceneText(sceneText, "test.json");
     engine.scene().attachAll(built.roots);
   }
-  Object& at(const std::string& path) {
-    Object* o = engine.scene().find(path);
-    if (!o) throw std::runtime_error("no object at " + path);
-    return *o;
-  }
+  Object& at(const std::string& path) { return objectAt(engine.scene(), path); }
   template <class T>
   T& component(const std::string& path) {
-    T* c = at(path).getComponent<T>();
-    if (!c) throw std::runtime_error("no such component on " + path);
-    return *c;
+    return componentAt<T>(engine.scene(), path);
   }
   void frames(int n) {
     for (; n > 0; --n) engine.frame(kFrame);
