@@ -10,6 +10,7 @@
 #include "shell/item_change.h"
 #include "shell/keys.h"
 #include "shell/main_menu.h"
+#include "../temp_folder.h"
 #include "shell_fixture.h"
 
 namespace rd::test {
@@ -120,8 +121,8 @@ TEST_F(MainMenuTest, RateAndMoreOpenTheLinksStoredAtTheMomentOfTheClick) {
 }
 
 TEST_F(MainMenuTest, ExitYesSavesTheStoreAndQuits) {
-  auto file = std::filesystem::path(::testing::TempDir()) / "shell_exit_settings.json";
-  std::filesystem::remove(file);
+  test::TempFolder folder;
+  auto file = std::filesystem::path(folder.file("settings.json"));
   openSettings(file.string());
   keys::kCoins.write(1234);
   menu().ExitButton();
@@ -131,7 +132,6 @@ TEST_F(MainMenuTest, ExitYesSavesTheStoreAndQuits) {
   EXPECT_FALSE(settings().hasUnsavedChanges());
   EXPECT_EQ(SettingsStore(file.string()).getInt("Coins"), 1234);
   openSettings("");
-  std::filesystem::remove(file);
 }
 
 TEST_F(MainMenuTest, TheDKeyWipesTheWholeStoreAndLeavesThePanels) {

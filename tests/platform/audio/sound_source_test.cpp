@@ -11,16 +11,19 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
+#include "../../temp_folder.h"
 #include "render_measure.h"
 #include "wav_builder.h"
 
 namespace rd {
 namespace {
 
-// An assets folder holding sounds/tone.wav: a quarter second of 440 Hz at half scale.
+// An assets folder holding sounds/tone.wav: a quarter second of 440 Hz at half scale. Each test
+// process writes its own, since the tests run side by side.
 std::string fixtureAssets() {
+  static const test::TempFolder folder;
   static const std::string root = [] {
-    auto dir = std::filesystem::path(::testing::TempDir()) / "sound_source_assets";
+    auto dir = std::filesystem::path(folder.path());
     std::filesystem::create_directories(dir / "sounds");
     auto bytes = test::toneWav(0.25);
     std::ofstream(dir / "sounds" / "tone.wav", std::ios::binary)

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
-#include "temp_folder.h"
+#include "../../temp_folder.h"
 
 namespace rd {
 namespace {

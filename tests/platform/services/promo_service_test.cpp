@@ -6,7 +6,7 @@
 
 #include "platform/core/log.h"
 #include "picture_fixtures.h"
-#include "temp_folder.h"
+#include "../../temp_folder.h"
 
 namespace rd {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/services/file_io.h"
 #include "platform/services/settings_file.h"
 #include "platform/services/settings_store.h"
-#include "temp_folder.h"
+#include "../../temp_folder.h"
 
 namespace rd {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "platform/core/log.h"
 #include "platform/services/file_io.h"
-#include "temp_folder.h"
+#include "../../temp_folder.h"
 
 namespace rd {
 namespace {

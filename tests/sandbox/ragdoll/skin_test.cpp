@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "../../temp_folder.h"
 #include "ragdoll_fixture.h"
 #include "sandbox/ragdoll/charactor_selection.h"
 #include "sandbox/ragdoll/player_handler.h"
@@ -207,8 +208,9 @@ TEST_F(CharacterButtonsTest, EachButtonShowsItsSkinsHeadChestHandAndCaption) {
 class SkinPanelTest : public RagdollTest {
 protected:
   // A store with a file, so that a save can be seen.
-  void SetUp() override { openSettings(::testing::TempDir() + "skin_panel_settings.json").deleteAll(); }
+  void SetUp() override { openSettings(folder.file("settings.json")); }
   void TearDown() override { openSettings(""); }
+  test::TempFolder folder;
   void panel(int coins) {
     keys::kCoins.write(coins);
     build(R"({"objects":[{"name":"Carrier","components":[{"type":"ItemChange"}]},

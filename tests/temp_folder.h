@@ -13,7 +13,7 @@ public:
   TempFolder() {
     static std::atomic<int> counter{0};
     path_ = std::filesystem::temp_directory_path() /
-            ("rd_services_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+            ("rd_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }
