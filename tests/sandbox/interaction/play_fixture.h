@@ -18,6 +18,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 #include "platform/services/settings_store.h"
+#include "../sandbox_fixture.h"
 
 namespace rd::test {
 
@@ -26,7 +27,7 @@ protected:
   static constexpr float kStep = 0.02f;  // one frame is one physics step
 
   PlayTest() {
-    registerTypes();
+    registerSandboxTestTypes();
     openSettings("");
     Random::seed(1);
     engine.addModule(std::make_unique<InputModule>());
@@ -77,7 +78,6 @@ protected:
   Camera* camera = nullptr;
 
 private:
-  static void registerTypes();
   void finger(InputChange::Kind kind, Vec2 pixel) {
     engine.module<InputModule>()->state().queue(InputChange{kind, 0, pixel, {}, kind == InputChange::Kind::PointerDown});
     frame();

@@ -127,7 +127,9 @@ TEST_F(VehicleTemplateTest, TwoCarsRammedTogetherThreeTimesShedPartsAndBlowUp) {
     int before = damage(0).Health;
     for (int i = 0; i < 300 && damage(0).Health == before; ++i) frame();
     health.push_back(damage(0).Health);
-    if (ram == 0) EXPECT_EQ(vehicle(0).child(1)->childCount(), bodyParts - 1);
+    if (ram == 0) {
+      EXPECT_EQ(vehicle(0).child(1)->childCount(), bodyParts - 1);
+    }
     drive(0).Left();  // back off for the next run-up
     run(1.0f);
   }
