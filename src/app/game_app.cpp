@@ -129,7 +129,12 @@ int runGame(const std::string& executablePath, const std::vector<std::string>& a
     return 0;
   }
   if (!o.logFile.empty() && !setLogFile(o.logFile)) return 1;
-  registerAllTypes();
+  try {
+    registerAllTypes();
+  } catch (const RegistryError& e) {
+    logLine(std::string("Type registry: ") + e.what());
+    return 1;
+  }
   std::string assets = findAssetsRoot(executablePath, o.assets);
   if (assets.empty()) {
     logLine("Cannot find the game's assets folder (assets/build.json); use --assets DIR");

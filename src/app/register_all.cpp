@@ -5,6 +5,12 @@
 #include "platform/physics/register.h"
 #include "platform/render/register.h"
 #include "platform/ui/register.h"
+#include "crash/register.h"
+#include "game/register.h"
+#include "kids/register.h"
+#include "pointer_tools/register.h"
+#include "rescue/register.h"
+#include "runner/register.h"
 #include "sandbox/register.h"
 #include "shell/register.h"
 
@@ -20,7 +26,13 @@ void registerAllTypes() {
   registerUiTypes(r);
   registerAudioTypes(r);
   registerShellTypes(r);
+  registerGameTypes(r);
   registerSandboxTypes(r);
+  registerPointerToolsTypes(r);
+  registerCrashTypes(r);
+  registerRescueTypes(r);
+  registerKidsTypes(r);
+  registerRunnerTypes(r);
 }
 
 }  // namespace rd

@@ -8,6 +8,7 @@
 #include "platform/physics/physics2d.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
+#include "platform/ui/pointer_handler.h"
 #include "platform/ui/ui_module.h"
 
 namespace rd {
@@ -22,14 +23,14 @@ Object* bodyObjectOf(Object* o) {
 
 // Calls `hook` on the enabled components of the object with the collider, and of its body's
 // object when that is another one.
-void deliver(Object* target, void (Component::*hook)()) {
+void deliver(Object* target, void (Component::*hook)(const PointerEvent&), const PointerEvent& event) {
   Object* body = bodyObjectOf(target);
   for (Object* o : {target, body == target ? nullptr : body}) {
     if (!o) continue;
     std::vector<Component*> comps;  // a hook may add components
     for (auto& c : o->components()) comps.push_back(c.get());
     for (Component* c : comps)
-      if (c->isActiveAndEnabled()) (c->*hook)();
+      if (c->isActiveAndEnabled()) (c->*hook)(event);
   }
 }
 
@@ -52,24 +53,65 @@ Collider2D* colliderAt(const Physics2D& physics, const Camera& camera, Vec2 pixe
 
 }  // namespace
 
+// One pointer this frame: the primary one (the mouse, or the first finger on the glass) or a
+// further finger.
+struct WorldPointerModule::Sample {
+  int uiId = PointerData::kPrimary;
+  int finger = PointerEvent::kMouse;
+  Vec2 pixel{0, 0};
+  bool down = false, held = false, up = false;
+};
+
 void WorldPointerModule::afterPhysics(Engine& engine) {
   const Input& in = input(engine);
-  if (in.pointerDown(0) && !uiConsumedPointer()) {
-    Camera* cam = Camera::main();
-    Collider2D* hit = cam ? colliderAt(Physics2D::of(engine), *cam, in.pointerPosition()) : nullptr;
-    pressed_ = hit ? &hit->object() : nullptr;
-    if (Object* o = pressed_.get()) deliver(o, &Component::onPointerDown);
+  Sample primary{PointerData::kPrimary, PointerEvent::kMouse, in.pointerPosition(), in.pointerDown(0),
+                 in.pointerHeld(0), in.pointerUp(0)};
+  std::vector<Sample> samples;
+  for (const Touch& t : in.touches()) {
+    if (t.primary) {
+      primary.finger = t.fingerId;
+      continue;
+    }
+    const bool ended = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    samples.push_back({t.fingerId, t.fingerId, t.position, t.phase == TouchPhase::Began, !ended, ended});
+  }
+  samples.insert(samples.begin(), primary);
+  for (const Sample& s : samples) follow(s);
+}
+
+void WorldPointerModule::follow(const Sample& s) {
+  Camera* cam = Camera::main();
+  auto worldOf = [cam](Vec2 pixel) {
+    const Vec3 w = cam ? cam->screenToWorld(pixel) : Vec3(0);
+    return Vec2(w.x, w.y);
+  };
+  PointerEvent event{s.finger, s.pixel, worldOf(s.pixel), {}, PointerEvent::Phase::Down};
+  if (s.down && !uiConsumedPointer(s.uiId)) {
+    Collider2D* hit = cam ? colliderAt(Physics2D::of(Engine::current()), *cam, s.pixel) : nullptr;
+    if (!hit) {
+      presses_.erase(s.uiId);
+      return;
+    }
+    presses_[s.uiId] = {&hit->object(), event.world};
+    event.pressWorld = event.world;
+    deliver(&hit->object(), &Component::onPointerDown, event);
     return;
   }
-  Object* o = pressed_.get();
-  if (!o) return;
-  if (in.pointerUp(0)) {
-    pressed_.reset();
-    deliver(o, &Component::onPointerUp);
-  } else if (in.pointerHeld(0)) {
-    deliver(o, &Component::onPointerDrag);
+  auto it = presses_.find(s.uiId);
+  if (it == presses_.end()) return;
+  Object* o = it->second.target.get();
+  event.pressWorld = it->second.pressWorld;
+  if (!o || !(s.held || s.up)) {
+    presses_.erase(it);
+    return;
+  }
+  if (s.up) {
+    presses_.erase(it);
+    event.phase = PointerEvent::Phase::Up;
+    deliver(o, &Component::onPointerUp, event);
   } else {
-    pressed_.reset();
+    event.phase = PointerEvent::Phase::Drag;
+    deliver(o, &Component::onPointerDrag, event);
   }
 }
 

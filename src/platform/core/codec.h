@@ -31,6 +31,8 @@ public:
   std::string objectPath;
   std::string typeName;
   std::string fieldName;
+  // The game mode whose type names the file uses ("crash"); empty: the common names only.
+  std::string mode;
   // Finds an object by its path in the file being loaded (or a live handle "#index:generation").
   std::function<Object*(const std::string&)> findObject;
   // True when a template of that name exists.

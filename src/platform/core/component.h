@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/core/handle.h"
+#include "platform/core/pointer_event.h"
 #include "platform/core/routine.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -61,10 +62,11 @@ public:
   virtual void onTriggerStay(Collider2D&) {}
   virtual void onTriggerExit(Collider2D&) {}
 
-  // --- pointer on this object's collider; enabled components on active objects only ---
-  virtual void onPointerDown() {}
-  virtual void onPointerDrag() {}
-  virtual void onPointerUp() {}
+  // --- a finger on this object's collider; enabled components on active objects only. Each
+  // finger's press goes to what it pressed, with drags every frame it is held and one release ---
+  virtual void onPointerDown(const PointerEvent&) {}
+  virtual void onPointerDrag(const PointerEvent&) {}
+  virtual void onPointerUp(const PointerEvent&) {}
 
 private:
   friend class Object;

@@ -51,6 +51,18 @@ std::optional<std::vector<InputEvent>> parseInputScript(const std::string& text,
                : verb == "rdown" ? InputEvent::Kind::RightDown
                                  : InputEvent::Kind::RightUp;
       if (!readXY()) return bad(verb + " needs X Y in pixels");
+      // An optional finger id makes it a touch: "2.0 down 100 200 1" is the second finger.
+      const bool touchVerb = verb == "down" || verb == "move" || verb == "up";
+      if (std::string id; touchVerb && ls >> id) {
+        try {
+          size_t used = 0;
+          const int finger = std::stoi(id, &used);
+          if (used != id.size() || finger < 0 || finger > 9) return bad("finger id '" + id + "' is not 0 to 9");
+          e.finger = finger;
+        } catch (...) {
+          return bad("finger id '" + id + "' is not 0 to 9");
+        }
+      }
     } else if (verb == "key" || verb == "button") {
       std::string state;
       e.kind = verb == "key" ? InputEvent::Kind::Key : InputEvent::Kind::Button;

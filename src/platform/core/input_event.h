@@ -11,6 +11,7 @@ struct InputEvent {
   double time = 0;  // unscaled seconds since the run began
   Kind kind = Kind::Down;
   float x = 0, y = 0;  // pixels from the window's top-left
+  int finger = -1;     // down/move/up: a finger id (0 and up) for a touch, -1 for the mouse
   std::string name;    // key, virtual button, or UI path for a click
   bool pressed = false;  // key and button: down (true) or up
 };

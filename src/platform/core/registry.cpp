@@ -34,19 +34,45 @@ Registry& Registry::global() {
   return r;
 }
 
-TypeInfo& Registry::slot(std::type_index type, std::string name) {
-  auto it = byName_.find(name);
-  if (it == byName_.end()) it = byName_.emplace(name, std::make_unique<TypeInfo>()).first;
-  TypeInfo& info = *it->second;
+TypeInfo& Registry::slot(const std::string& mode, std::type_index type, std::string name) {
+  const std::string where = mode.empty() ? "'" + name + "'" : "'" + name + "' in mode '" + mode + "'";
+  Names& names = mode.empty() ? common_ : modes_[mode];
+  auto it = names.find(name);
+  if (it != names.end()) {
+    if (it->second->type != type) throw RegistryError("type name " + where + " is registered twice");
+    return *it->second;
+  }
+  if (auto t = byType_.find(type); t != byType_.end())
+    throw RegistryError("one type is registered as both '" + t->second->name + "' and " + where);
+  if (!mode.empty() && common_.count(name))
+    throw RegistryError("type name " + where + " hides the common type of that name");
+  if (mode.empty())
+    for (auto& [m, modeNames] : modes_)
+      if (modeNames.count(name))
+        throw RegistryError("type name '" + name + "' is already registered in mode '" + m + "'");
+  TypeInfo& info = *names.emplace(name, std::make_unique<TypeInfo>()).first->second;
   info.name = std::move(name);
   info.type = type;
   byType_[type] = &info;
   return info;
 }
 
-const TypeInfo* Registry::find(std::string_view name) const {
-  auto it = byName_.find(name);
-  return it == byName_.end() ? nullptr : it->second.get();
+const TypeInfo* Registry::find(std::string_view name, std::string_view mode) const {
+  if (!mode.empty()) {
+    auto m = modes_.find(mode);
+    if (m != modes_.end())
+      if (auto it = m->second.find(name); it != m->second.end()) return it->second.get();
+  }
+  if (auto it = common_.find(name); it != common_.end()) return it->second.get();
+  if (!mode.empty()) return nullptr;
+  const TypeInfo* only = nullptr;
+  for (auto& [m, names] : modes_) {
+    auto it = names.find(name);
+    if (it == names.end()) continue;
+    if (only) return nullptr;  // more than one mode has it: ambiguous without a mode
+    only = it->second.get();
+  }
+  return only;
 }
 
 const TypeInfo* Registry::find(std::type_index type) const {
@@ -56,7 +82,9 @@ const TypeInfo* Registry::find(std::type_index type) const {
 
 std::vector<std::string> Registry::names() const {
   std::vector<std::string> out;
-  for (auto& [name, info] : byName_) out.push_back(name);
+  for (auto& [name, info] : common_) out.push_back(name);
+  for (auto& [mode, names] : modes_)
+    for (auto& [name, info] : names) out.push_back(mode + ":" + name);
   return out;
 }
 

@@ -6,9 +6,16 @@
 //     t.field("SpawnItems", &Manger::SpawnItems);
 //     t.method("SpawnThisItem", &Manger::SpawnThisItem);
 //   }
-//   registry.add<Manger>("Manger");
+//   registry.add<Manger>("Manger");              // seen by every scene
+//   registry.scope("crash").add<GameController>("GameController");  // only by "mode": "crash"
+//
+// A name lives in one scope: the common one (engine, shell, shared game pieces) or a mode's. Two
+// modes may each have a `GameController`; a scene finds the one of its own mode. Registering a name
+// twice in a scope, a mode name that hides a common one, or one C++ type under two names throws
+// RegistryError at start.
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -135,14 +142,45 @@ private:
 template <class T>
 concept Describable = requires(TypeBuilder<T>& b) { T::describe(b); };
 
+struct RegistryError : std::logic_error {
+  using std::logic_error::logic_error;
+};
+
 class Registry {
 public:
   // The process's registry; types are registered once at start-up.
   static Registry& global();
 
+  // Registers T under `name` in the common scope; adding the same type under the same name again
+  // changes nothing.
   template <class T>
   TypeInfo& add(std::string name) {
-    auto& info = slot(typeid(T), std::move(name));
+    return addIn<T>({}, std::move(name));
+  }
+
+  // The names of one mode: scenes and templates that say "mode": `mode` see them.
+  class ModeScope {
+  public:
+    template <class T>
+    TypeInfo& add(std::string name) {
+      return registry_.addIn<T>(mode_, std::move(name));
+    }
+
+  private:
+    friend class Registry;
+    ModeScope(Registry& r, std::string mode) : registry_(r), mode_(std::move(mode)) {}
+    Registry& registry_;
+    std::string mode_;
+  };
+  // Opens (or reopens) the scope of `mode`; scenes may name the mode from then on.
+  ModeScope scope(std::string mode) {
+    modes_[mode];
+    return ModeScope(*this, std::move(mode));
+  }
+
+  template <class T>
+  TypeInfo& addIn(const std::string& mode, std::string name) {
+    auto& info = slot(mode, typeid(T), std::move(name));
     info.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     info.hooks = hooksOf<T>();
     info.fields.clear();
@@ -154,9 +192,13 @@ public:
     return info;
   }
 
-  const TypeInfo* find(std::string_view name) const;
+  // The type a scene of `mode` means by `name`: the mode's own, else the common one. With no mode,
+  // a name that only one mode has is found too (a lookup across modes by name).
+  const TypeInfo* find(std::string_view name, std::string_view mode = {}) const;
   const TypeInfo* find(std::type_index type) const;
   const TypeInfo* find(const Component& c) const { return find(std::type_index(typeid(c))); }
+  bool hasMode(std::string_view mode) const { return modes_.count(mode) > 0; }
+  // Every registered name, modes' names as "mode:Name".
   std::vector<std::string> names() const;
 
 private:
@@ -168,9 +210,11 @@ private:
     if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>) h |= kHookLate;
     return h;
   }
-  TypeInfo& slot(std::type_index type, std::string name);
+  using Names = std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>>;
+  TypeInfo& slot(const std::string& mode, std::type_index type, std::string name);
 
-  std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
+  Names common_;
+  std::map<std::string, Names, std::less<>> modes_;
   std::map<std::type_index, TypeInfo*> byType_;
 };
 

@@ -37,7 +37,32 @@ Json parseJson(const std::string& text, const std::string& file) {
   }
 }
 
+// Sets the mode for the length of a scene build, so templates it instances outside any mode's
+// folder use the scene's names.
+struct ModeGuard {
+  ModeGuard(std::string& slot, const std::string& mode) : slot_(slot), old_(slot) { slot = mode; }
+  ~ModeGuard() { slot_ = old_; }
+  std::string& slot_;
+  std::string old_;
+};
+
+std::string sceneMode(const Json& j, const std::string& file) {
+  if (!j.contains("mode")) return {};
+  if (!j["mode"].is_string()) throw LoadError(file + ": \"mode\" must be a string");
+  std::string mode = j["mode"].get<std::string>();
+  if (!Registry::global().hasMode(mode)) throw LoadError(file + ": unknown mode '" + mode + "'");
+  return mode;
+}
+
 }  // namespace
+
+// A template in a mode's folder ("crash/stickman") uses that mode's names; any other, the names
+// of the scene being built.
+std::string SceneData::templateMode(const std::string& name) const {
+  const auto slash = name.find('/');
+  if (slash != std::string::npos && Registry::global().hasMode(name.substr(0, slash))) return name.substr(0, slash);
+  return sceneMode_;
+}
 
 SceneData::SceneData(Engine& engine) : engine_(engine) {}
 
@@ -135,7 +160,7 @@ void SceneData::applyComponents(Object* o, const Json& list, LoadContext& ctx, b
     if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
       ctx.fail("a component needs a \"type\"");
     std::string type = cj["type"].get<std::string>();
-    const TypeInfo* info = Registry::global().find(type);
+    const TypeInfo* info = Registry::global().find(type, ctx.mode);
     if (!info) ctx.fail("unknown type '" + type + "'");
     ctx.typeName = type;
     Component* c = nullptr;
@@ -258,6 +283,7 @@ Object* SceneData::buildTemplate(std::string_view nameView) {
   const Json& j = templateJson(name);
   Scope scope;
   scope.ctx.file = "templates/" + name + ".json";
+  scope.ctx.mode = templateMode(name);
   scope.ctx.findObject = [&scope](const std::string& p) -> Object* {
     auto it = scope.byPath.find(p.size() && p[0] == '/' ? p.substr(1) : p);
     return it == scope.byPath.end() ? nullptr : it->second;
@@ -282,9 +308,12 @@ SceneData::BuiltScene SceneData::buildSceneText(const std::string& text, const s
   Json j = parseJson(text, file);
   if (!j.is_object()) throw LoadError(file + ": a scene is a JSON object");
   for (auto it = j.begin(); it != j.end(); ++it)
-    if (it.key() != "settings" && it.key() != "objects") throw LoadError(file + ": unknown key '" + it.key() + "'");
+    if (it.key() != "settings" && it.key() != "objects" && it.key() != "mode")
+      throw LoadError(file + ": unknown key '" + it.key() + "'");
   Scope scope;
   scope.ctx.file = file;
+  scope.ctx.mode = sceneMode(j, file);
+  ModeGuard guard(sceneMode_, scope.ctx.mode);
   scope.ctx.findObject = [&scope](const std::string& p) -> Object* {
     if (!p.empty() && p[0] == '#') {
       unsigned idx = 0, gen = 0;

@@ -51,6 +51,9 @@ private:
 
   Engine& engine_;
   std::map<std::string, Json, std::less<>> templates_;
+  std::string templateMode(const std::string& name) const;
+
+  std::string sceneMode_;  // of the scene being built, while it is
   std::vector<std::string> templateStack_;  // guards against a template containing itself
 };
 

@@ -81,9 +81,15 @@ void Input::queue(const InputEvent& e) {
   InputChange c;
   c.position = {e.x, e.y};
   switch (e.kind) {
-    case K::Down: c.kind = InputChange::Kind::PointerDown; break;
-    case K::Up: c.kind = InputChange::Kind::PointerUp; break;
-    case K::Move: c.kind = InputChange::Kind::PointerMove; break;
+    case K::Down:
+      c = {e.finger < 0 ? InputChange::Kind::PointerDown : InputChange::Kind::FingerDown, std::max(e.finger, 0), c.position};
+      break;
+    case K::Up:
+      c = {e.finger < 0 ? InputChange::Kind::PointerUp : InputChange::Kind::FingerUp, std::max(e.finger, 0), c.position};
+      break;
+    case K::Move:
+      c = {e.finger < 0 ? InputChange::Kind::PointerMove : InputChange::Kind::FingerMove, std::max(e.finger, 0), c.position};
+      break;
     case K::RightDown: c = {InputChange::Kind::PointerDown, 1, c.position}; break;
     case K::RightUp: c = {InputChange::Kind::PointerUp, 1, c.position}; break;
     case K::Key: c = {InputChange::Kind::Key, 0, {}, e.name, e.pressed}; break;

@@ -43,12 +43,12 @@ bool anyDragsAtOnce(const Object* o) {
 }  // namespace
 
 void EventSystem::process(const std::vector<PointerSample>& pointers, const UiLayout& layout) {
-  primaryOnUi_ = false;
+  onUi_.clear();
   for (const PointerSample& s : pointers) {
     if (s.down) begin(s, layout);
     auto it = presses_.find(s.id);
     if (it == presses_.end()) continue;
-    if (s.id == PointerData::kPrimary) primaryOnUi_ = it->second.onUi;
+    onUi_[s.id] = it->second.onUi;
     follow(s, it->second, layout);
     if (!s.held) presses_.erase(it);
   }
@@ -95,7 +95,7 @@ void EventSystem::scroll(Vec2 notches, Vec2 at, const UiLayout& layout) {
 
 void EventSystem::clear() {
   presses_.clear();
-  primaryOnUi_ = false;
+  onUi_.clear();
 }
 
 }  // namespace rd

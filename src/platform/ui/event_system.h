@@ -32,7 +32,12 @@ public:
   // Mouse wheel over a scroll view.
   void scroll(Vec2 notches, Vec2 at, const UiLayout& layout);
   // The primary pointer's press (held, or released this frame) began on a widget.
-  bool primaryOnUi() const { return primaryOnUi_; }
+  bool primaryOnUi() const { return onUi(PointerData::kPrimary); }
+  // The press of pointer `id` (held, or released this frame) began on a widget.
+  bool onUi(int id) const {
+    auto it = onUi_.find(id);
+    return it != onUi_.end() && it->second;
+  }
   void clear();
 
 private:
@@ -47,7 +52,7 @@ private:
   void follow(const PointerSample& s, Press& p, const UiLayout& layout);
 
   std::map<int, Press> presses_;
-  bool primaryOnUi_ = false;
+  std::map<int, bool> onUi_;  // this frame's pointers with a press
 };
 
 }  // namespace rd

@@ -179,6 +179,11 @@ bool uiConsumedPointer() {
   return ui && ui->uiConsumedPointer();
 }
 
+bool uiConsumedPointer(int pointerId) {
+  const UiModule* ui = Engine::hasCurrent() ? Engine::current().module<UiModule>() : nullptr;
+  return ui && ui->uiConsumedPointer(pointerId);
+}
+
 std::vector<Object*> widgetsUnder(Vec2 pixel) {
   const UiModule* ui = Engine::hasCurrent() ? Engine::current().module<UiModule>() : nullptr;
   return ui ? ui->widgetsUnder(pixel) : std::vector<Object*>{};

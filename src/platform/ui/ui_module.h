@@ -30,6 +30,7 @@ public:
   bool pointerOverUi() const { return pointerOverUi_; }
   // The primary pointer's current press began on a widget: the world must not see it.
   bool uiConsumedPointer() const { return events_.primaryOnUi(); }
+  bool uiConsumedPointer(int pointerId) const { return events_.onUi(pointerId); }
   // The widgets that catch the pointer at `pixel`, topmost first.
   std::vector<Object*> widgetsUnder(Vec2 pixel) const { return layout_.targetsAt(pixel); }
   const UiLayout& layout() const { return layout_; }
@@ -53,6 +54,8 @@ private:
 // For behaviours: the running engine's UI layer (false and nothing without one).
 bool pointerOverUi();
 bool uiConsumedPointer();
+// The same for one pointer: PointerData::kPrimary or a further finger's id.
+bool uiConsumedPointer(int pointerId);
 std::vector<Object*> widgetsUnder(Vec2 pixel);
 
 }  // namespace rd

@@ -12,15 +12,15 @@ void Drag::describe(TypeBuilder<Drag>& t) {
 
 void Drag::start() { rigidbody2 = object().getComponent<RigidBody2D>(); }
 
-void Drag::onPointerDown() { grab(object()); }
+void Drag::onPointerDown(const PointerEvent&) { grab(object()); }
 
-void Drag::onPointerDrag() {
+void Drag::onPointerDrag(const PointerEvent&) {
   std::optional<Vec3> to = heldPosition();
   if (!to) return;
   object().setPosition({to->x, to->y, 0.0f});
 }
 
-void Drag::onPointerUp() {
+void Drag::onPointerUp(const PointerEvent&) {
   if (grabbed()) release();
 }
 

@@ -15,9 +15,9 @@ public:
   float Force = 0;              // kept for scene data
 
   void start() override;
-  void onPointerDown() override;
-  void onPointerDrag() override;
-  void onPointerUp() override;
+  void onPointerDown(const PointerEvent&) override;
+  void onPointerDrag(const PointerEvent&) override;
+  void onPointerUp(const PointerEvent&) override;
 };
 
 }  // namespace rd

@@ -33,14 +33,14 @@ void DragThrow::update() {
   object().setLocalRotation(object().localRotation() * rotationZ(turn));
 }
 
-void DragThrow::onPointerDown() {
+void DragThrow::onPointerDown(const PointerEvent&) {
   Object* moved = TransformObject.get();
   if (!moved || !grab(*moved)) return;
   MouseDown = true;
   hold(true);
 }
 
-void DragThrow::onPointerDrag() {
+void DragThrow::onPointerDrag(const PointerEvent&) {
   Object* moved = TransformObject.get();
   std::optional<Vec3> to = heldPosition();
   if (!moved || !to) return;
@@ -52,7 +52,7 @@ void DragThrow::onPointerDrag() {
   }
 }
 
-void DragThrow::onPointerUp() {
+void DragThrow::onPointerUp(const PointerEvent&) {
   if (!grabbed()) return;
   release();
   hold(false);

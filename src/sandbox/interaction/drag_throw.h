@@ -30,9 +30,9 @@ public:
 
   void start() override;
   void update() override;
-  void onPointerDown() override;
-  void onPointerDrag() override;
-  void onPointerUp() override;
+  void onPointerDown(const PointerEvent&) override;
+  void onPointerDrag(const PointerEvent&) override;
+  void onPointerUp(const PointerEvent&) override;
   void onCollisionEnter(const Collision2D& collision) override;
   void onDisable() override;
 

@@ -11,18 +11,18 @@ void GroundDrag::describe(TypeBuilder<GroundDrag>& t) {
 
 void GroundDrag::start() { TransformObject = &object(); }
 
-void GroundDrag::onPointerDown() {
+void GroundDrag::onPointerDown(const PointerEvent&) {
   Object* moved = TransformObject.get();
   if (moved && grab(*moved)) MouseDown = true;
 }
 
-void GroundDrag::onPointerDrag() {
+void GroundDrag::onPointerDrag(const PointerEvent&) {
   Object* moved = TransformObject.get();
   std::optional<Vec3> to = heldPosition();
   if (moved && to) moved->setPosition(*to);
 }
 
-void GroundDrag::onPointerUp() {
+void GroundDrag::onPointerUp(const PointerEvent&) {
   if (grabbed()) release();
   MouseDown = false;
 }

@@ -14,9 +14,9 @@ public:
   bool MouseDown = false;       // held now
 
   void start() override;
-  void onPointerDown() override;
-  void onPointerDrag() override;
-  void onPointerUp() override;
+  void onPointerDown(const PointerEvent&) override;
+  void onPointerDrag(const PointerEvent&) override;
+  void onPointerUp(const PointerEvent&) override;
 };
 
 }  // namespace rd

@@ -50,6 +50,17 @@ TEST(InputScript, ParsesEveryEventAndComments) {
   EXPECT_EQ((*ev)[6].kind, InputEvent::Kind::Quit);
 }
 
+TEST(InputScript, AFingerIdMakesATouchAndTheMouseHasNone) {
+  std::string err;
+  auto ev = parseInputScript("0 down 10 20\n0 down 30 40 2\n1 up 30 40 2\n", "in.txt", err);
+  ASSERT_TRUE(ev) << err;
+  ASSERT_EQ(ev->size(), 3u);
+  EXPECT_EQ((*ev)[0].finger, -1);
+  EXPECT_EQ((*ev)[1].finger, 2);
+  EXPECT_EQ((*ev)[2].kind, InputEvent::Kind::Up);
+  EXPECT_EQ((*ev)[2].finger, 2);
+}
+
 TEST(InputScript, AMalformedLineNamesItsNumber) {
   const std::pair<const char*, const char*> cases[] = {
       {"0 down 1\n", "in.txt:1: down needs X Y"},
@@ -57,7 +68,10 @@ TEST(InputScript, AMalformedLineNamesItsNumber) {
       {"1 key Q down\n", "in.txt:1: unknown key 'Q'"},
       {"1 button Jump sideways\n", "in.txt:1: button needs NAME down|up"},
       {"1 jump\n", "in.txt:1: unknown event 'jump'"},
-      {"1 up 2 3 4\n", "in.txt:1: unexpected '4'"},
+      {"1 up 2 3 4 5\n", "in.txt:1: unexpected '5'"},
+      {"1 down 2 3 thumb\n", "in.txt:1: finger id 'thumb' is not 0 to 9"},
+      {"1 move 2 3 10\n", "in.txt:1: finger id '10' is not 0 to 9"},
+      {"1 rdown 2 3 1\n", "in.txt:1: unexpected '1'"},
   };
   for (auto& [text, message] : cases) {
     std::string err;

@@ -1,0 +1,7 @@
+#include "game/register.h"
+
+namespace rd {
+
+void registerGameTypes(Registry& registry) {}
+
+}  // namespace rd
