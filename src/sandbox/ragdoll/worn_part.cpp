@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string_view>
 
+#include "game/damage.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collision.h"
 #include "platform/render/sprite_renderer.h"
 #include "sandbox/manger.h"
-#include "sandbox/ragdoll/damage.h"
 
 namespace rd {
 
