@@ -2,6 +2,7 @@
 
 #include "game/damage.h"
 #include "game/hit_effect.h"
+#include "platform/core/behaviour_kit.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
 #include "platform/physics/collision.h"
@@ -68,7 +69,7 @@ void Health::Parts() {
 
 void Health::Blast() {
   if (Manger* m = manger.get(); isBlast && m && !m->BlastFX.empty())
-    engine().instantiate(m->BlastFX.name, object().position(), Quat(1, 0, 0, 0));
+    spawn(*this, m->BlastFX, object().position());
   object().setActive(false);
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/damage.h"
 #include "game/hit_effect.h"
+#include "platform/core/behaviour_kit.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -65,7 +66,7 @@ void CarDamge::Parts() {
 
 void CarDamge::Blast() {
   Manger* m = manger.get();
-  if (m && !m->BlastFX.empty()) engine().instantiate(m->BlastFX.name, object().position(), Quat(1, 0, 0, 0));
+  if (m && !m->BlastFX.empty()) spawn(*this, m->BlastFX, object().position());
   if (Object* wreck = object().child(kWreck)) shedPart(*wreck, vehicle());
   if (m) m->ChangePlayerEvent();
   Object* root = object().parent();
