@@ -46,7 +46,7 @@ void PlayerHandler::wearRandomEnemySkin() {
   }
   const Skin& s = table[static_cast<size_t>(Random::range(0, static_cast<int>(table.size())))];
   dress(s, {.Head = Head, .Chest = Chest, .Stomch = Stomch, .Hips = Hips, .Leg = Leg, .Leg1 = Leg1, .Foot = Foot,
-            .Foot1 = Foot1, .Hand = Hand, .Elbow = Elbow});
+            .Foot1 = Foot1, .Hand = Hand, .Hand1 = {}, .Elbow = Elbow, .Elbow1 = {}});
 }
 
 void PlayerHandler::RBOn() {
