@@ -102,7 +102,7 @@ def star_template():
     return {
         "name": "Star",
         "components": [
-            {"type": "CircleCollider2D", "radius": 0.55, "isTrigger": True},
+            {"type": "CircleCollider2D", "radius": 0.7, "isTrigger": True},
             {"type": "StarDisappearWhenCollider"},
         ],
         "children": [{
