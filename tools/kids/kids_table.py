@@ -31,7 +31,7 @@ LEVELS = {
     # slide down to an ice gate; open it and slide on into the nest
     7: {"start": (-5.2, 3.6), "ice": [(-5.2, 2.2, 2, 1), (0.9, -0.1, 1, 2)],
         "ledges": [(-2.6, -0.1, 6, -18), (-7.3, 1.8, 3, 90)],
-        "stars": [(-5.2, 1.2), (-2.8, 0.9), (2.0, -2.2)], "goal": (2.3, -4.0), "taps": [(1.0, 0), (4.0, 1)]},
+        "stars": [(-5.2, 1.2), (-2.8, 0.9), (1.1, -2.2)], "goal": (1.0, -4.0), "taps": [(1.0, 0), (4.0, 1)]},
     # monkey: the banana rolls down the hill to the monkey
     8: {"monkey": (4.2, -3.3), "start": (-5.5, 3.4), "ice": [(-5.5, 2.4, 2, 1)],
         "ledges": [(-2.4, 0.0, 7, -20)],
@@ -45,10 +45,10 @@ LEVELS = {
     10: {"start": (-4.6, 3.6), "ice": [(-4.6, 2.2, 2, 1)], "ledges": [(-2.6, -0.2, 7, -24), (-6.9, 1.7, 3, 90)],
          "stars": [(-4.6, 1.1), (-1.4, 0.2, {"direction": "up", "speed": 1.2, "topBound": 1.2, "bottomBound": -0.4}),
                    (1.3, -2.0)], "goal": (2.2, -4.0), "taps": [(1.0, 0)]},
-    # down the slide into a second shaft, then through its floor
-    11: {"start": (-5.0, 3.6), "ice": [(-5.0, 2.2, 2, 1), (2.6, -1.7, 2, 1, True)],
-         "ledges": [(-2.2, 0.2, 6, -22), (-7.1, 1.8, 3, 90), (4.1, -1.0, 4, 90)],
-         "stars": [(-5.0, 1.3), (2.6, -0.6), (2.6, -2.8)], "goal": (2.6, -4.0), "taps": [(1.0, 0), (5.0, 1)]},
+    # down the slide to the left, through a gate of ice that shatters
+    11: {"start": (5.2, 3.6), "ice": [(5.2, 2.2, 2, 1), (-0.9, -0.1, 1, 2, True)],
+         "ledges": [(2.6, -0.1, 6, 18), (7.3, 1.8, 3, 90)],
+         "stars": [(5.2, 1.2), (2.8, 0.9), (-1.1, -2.2)], "goal": (-1.0, -4.0), "taps": [(1.0, 0), (4.0, 1)]},
     # monkey: two floors of ice for the banana
     12: {"monkey": (-3, -3.3), "start": (-3, 3.4), "ice": [(-3, 2.4, 2, 1), (-3, 0.0, 2, 1, True)],
          "ledges": walls(-3, 1.0, 4.0, 1.2),
@@ -78,17 +78,18 @@ LEVELS = {
          "ledges": walls(0, 1.2, 3.6),
          "stars": [(0, 1.25), (0, -0.9), (0, -2.3, {"direction": "left", "speed": 2.5, "leftBound": -2.5, "rightBound": 2.5})],
          "goal": (0, -4.0), "taps": [(1.0, 0), (2.8, 1)]},
-    # slide right, then back left down a second slide
-    18: {"start": (-5.2, 3.6), "ice": [(-5.2, 2.2, 2, 1)],
-         "ledges": [(-2.4, 0.4, 6, -18), (-7.3, 1.8, 3, 90), (-0.6, -1.9, 6, 14), (2.9, -0.3, 3, 90)],
-         "stars": [(-5.2, 1.3), (-1.2, 0.6), (-3.0, -2.0)], "goal": (-5.2, -4.0), "taps": [(1.0, 0)]},
+    # down the slide to the left, past a star that runs round a triangle
+    18: {"start": (4.6, 3.6), "ice": [(4.6, 2.2, 2, 1)], "ledges": [(2.6, -0.2, 7, 24), (6.9, 1.7, 3, 90)],
+         "stars": [(4.6, 1.1), (2.4, 0.5), (-1.3, -2.0, {"direction": "triangle", "speed": 0.8,
+                                                        "listPosition": [[-1.3, -2.0, 0], [-0.8, -1.2, 0], [-1.8, -1.2, 0]]})],
+         "goal": (-2.2, -4.0), "taps": [(1.0, 0)]},
     # a gate on the slide and a bobbing star after it
     19: {"start": (-5.2, 3.6), "ice": [(-5.2, 2.2, 2, 1), (0.9, -0.1, 1, 2, True)],
          "ledges": [(-2.6, -0.1, 6, -18), (-7.3, 1.8, 3, 90)],
-         "stars": [(-5.2, 1.2), (-2.8, 0.9), (2.0, -2.2, {"direction": "up", "speed": 1, "topBound": -1.4, "bottomBound": -2.6})],
-         "goal": (2.3, -4.0), "taps": [(1.0, 0), (4.0, 1)]},
+         "stars": [(-5.2, 1.2), (-2.8, 0.9), (1.1, -2.2, {"direction": "up", "speed": 1, "topBound": -1.4, "bottomBound": -2.6})],
+         "goal": (1.0, -4.0), "taps": [(1.0, 0), (4.0, 1)]},
     # monkey: a shaft, then the hill down to the monkey
     20: {"monkey": (4.2, -3.3), "start": (-5.5, 3.4), "ice": [(-5.5, 2.4, 2, 1), (-5.5, 0.9, 2, 1, True)],
-         "ledges": [(-2.4, -0.6, 7, -16)] + walls(-5.5, 2.0, 2.6, 1.2),
+         "ledges": [(-2.4, -0.6, 7, -16)] + walls(-5.5, 2.4, 2, 1.2),
          "stars": [(-5.5, 1.65), (-3.0, 0.2), (2.2, -1.8)], "taps": [(1.0, 0), (2.4, 1)]},
 }

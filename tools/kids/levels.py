@@ -272,7 +272,7 @@ def level_scene(n, lv):
             {"name": "Bottom", "position": [0, -9], "components": [
                 {"type": "BoxCollider2D", "size": [60, 1]}, {"type": "DestroyByBoundary"}]}]
     for i, (x, y, length, angle) in enumerate(lv.get("ledges", [])):
-        objs.append({"template": f"kids/ledge_{length}", "name": f"Ledge{i}", "position": [x, y], "rotation": angle})
+        objs.append({"template": f"kids/ledge_{round(length)}", "name": f"Ledge{i}", "position": [x, y], "rotation": angle})
     for i, ice in enumerate(lv["ice"]):
         x, y, w, h = ice[:4]
         kind = "ice_shatter" if len(ice) > 4 and ice[4] else "ice"
