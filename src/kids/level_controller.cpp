@@ -12,7 +12,7 @@ void LevelController::describe(TypeBuilder<LevelController>& t) { t.field("listL
 
 void LevelController::loadProgress() {
   levelInfo = {};
-  numberlevel = keys::kStarPathLevelCount;
+  numberlevel = kLevelCount;
   for (int n = 1; n <= numberlevel; ++n) {
     levelInfo[n][kLockColumn] = keys::kLevelState[n].read();
     levelInfo[n][kStarColumn] = keys::kLevelStar[n].read();

@@ -1,8 +1,9 @@
 #pragma once
 // The level selection scene: lays out the level icons in the order of `listLevel`, and the back
 // key quits. It also owns the progress table that every kids scene reads: row N is level N, column
-// 0 its lock state (1 locked, 0 open), column 1 its best star count. Levels 1 to 15 are kept in the
-// store under "LevelState"+N and "LevelStar"+N; rows never loaded stay open with no stars.
+// 0 its lock state (1 locked, 0 open), column 1 its best star count. Every level, 1 to 20, is kept
+// in the store under "LevelState"+N and "LevelStar"+N, so the last five keep their stars over a
+// restart and open one after the other like the rest; rows never loaded stay open with no stars.
 #include <array>
 #include <vector>
 
@@ -17,7 +18,8 @@ public:
   static constexpr int kRows = 100, kColumns = 3;
   static constexpr int kLockColumn = 0, kStarColumn = 1;
   inline static std::array<std::array<int, kColumns>, kRows> levelInfo{};
-  inline static int numberlevel = 15;  // levels whose rows the store keeps
+  static constexpr int kLevelCount = 20;
+  inline static int numberlevel = kLevelCount;  // levels whose rows the store keeps
   inline static bool loaded = false;   // the table has been read from the store this run
 
   // Rebuilds the table from the store: zero-filled, then rows 1 to `numberlevel`; level 1 is open.
