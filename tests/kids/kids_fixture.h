@@ -12,8 +12,10 @@
 namespace rd::test {
 
 class KidsTest : public ::testing::Test {
-protected:
+public:
   static constexpr float kFrame = 1.0f / 60.0f;
+
+protected:
 
   KidsTest() : engine(std::string(RAGDOLL_TEST_DATA) + "/kids") {}
 

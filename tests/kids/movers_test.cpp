@@ -1,10 +1,13 @@
 // What moves in a kids level: the triangle star, the fruit that flies to the monkey, and where a
 // tap opens the game choice.
 #include "kids/fruit_to_monkey.h"
+#include "kids/ice_controller.h"
 #include "kids/game_controller_santa.h"
 #include "kids/monkey.h"
 #include "kids/star_mover.h"
 #include "kids_fixture.h"
+#include "platform/input/input.h"
+#include "platform/input/input_module.h"
 
 namespace rd::test {
 namespace {
@@ -42,6 +45,20 @@ TEST_F(MoversTest, TheFruitFinishesTheLevelOnArrivalUnlessItIsAlreadyFinished) {
       EXPECT_EQ(banana, nullptr);
       EXPECT_TRUE(kids::GameControllerSanta::isFinish);
     }
+  }
+}
+
+TEST_F(MoversTest, APalmOnTheScreenBreaksNoIce) {
+  engine.addModule(std::make_unique<InputModule>());
+  auto& ice = add<kids::IceController>("Ice");
+  for (int fingers : {3, 2}) {
+    for (int f = 0; f < fingers; ++f) input().queue(InputChange(InputChange::Kind::FingerDown, f, {100.0f + 40 * f, 300}));
+    run(5 * kFrame);  // a change a frame on a shared channel
+    ASSERT_EQ(input().touchCount(), fingers);
+    ice.onPointerDown(PointerEvent{});
+    EXPECT_EQ(ice.object().destroying(), fingers < 3) << fingers << " fingers";
+    for (int f = 0; f < fingers; ++f) input().queue(InputChange(InputChange::Kind::FingerUp, f, {100.0f + 40 * f, 300}));
+    run(5 * kFrame);
   }
 }
 

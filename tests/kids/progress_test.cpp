@@ -16,7 +16,7 @@ using kids::LevelController;
 using ProgressTest = KidsTest;
 
 // Finishes the level named `scene` with `stars` stars and runs the frame that records it.
-GameControllerSanta& finish(KidsTest& t, Engine& engine, const std::string& scene, int stars) {
+GameControllerSanta& finish(Engine& engine, const std::string& scene, int stars) {
   engine.scene().setIdentity(scene, 3);
   auto* c = engine.scene().createObject("Controller")->addComponent<GameControllerSanta>();
   c->listClearedLevel = {{"cleared_0"}, {"cleared_1"}, {"cleared_2"}};
@@ -65,7 +65,7 @@ TEST_F(ProgressTest, AFinishKeepsTheBestStarsOpensTheNextLevelAndSurvivesAReload
     const int id = GameControllerSanta::levelNumberOf(c.scene);
     keys::kLevelStar[id].write(c.bestBefore);
     LevelController::loadProgress();
-    finish(*this, engine, c.scene, c.stars);
+    finish(engine, c.scene, c.stars);
     EXPECT_EQ(keys::kLevelStar[id].read(), c.bestAfter) << c.scene;
     EXPECT_EQ(keys::kLevelState[id + 1].read(), c.opensNext ? 0 : 1) << c.scene;
     LevelController::loadProgress();
@@ -76,7 +76,7 @@ TEST_F(ProgressTest, AFinishKeepsTheBestStarsOpensTheNextLevelAndSurvivesAReload
 
 TEST_F(ProgressTest, ALevelFinishesOnceAndShowsThePictureForItsStars) {
   LevelController::loadProgress();
-  GameControllerSanta& c = finish(*this, engine, "Level002", 2);
+  GameControllerSanta& c = finish(engine, "Level002", 2);
   EXPECT_TRUE(c.OneTime);
   EXPECT_NE(engine.scene().find("Cleared2"), nullptr);
   EXPECT_FALSE(GameControllerSanta::isFinish);
@@ -92,14 +92,14 @@ TEST_F(ProgressTest, NumbersOutsideTheTablesGiveOneLineAndASafeDefault) {
   LevelController::loadProgress();
   {
     LogCapture log;
-    finish(*this, engine, "Level003", 5);  // more stars than pictures: the last picture
+    finish(engine, "Level003", 5);  // more stars than pictures: the last picture
     EXPECT_TRUE(log.contains("no cleared-level picture for 5 stars; showing the one for 2")) << log.text();
     EXPECT_NE(engine.scene().find("Cleared2"), nullptr);
   }
   engine.scene().unloadAll();
   {
     LogCapture log;
-    finish(*this, engine, "Level120", 1);  // a level past the table records nothing
+    finish(engine, "Level120", 1);  // a level past the table records nothing
     EXPECT_TRUE(log.contains("level 120 is outside the progress table")) << log.text();
   }
   auto& icon = add<kids::LevelDetail>("Icon");

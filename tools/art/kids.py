@@ -51,9 +51,10 @@ def sky():
     s.poly(G.rect(-900, -500, 900, 500), fill=s.linear([(0, "#7FC8F5"), (1, "#D8F1FF")]))
     s.circle(640, -330, 90, "#FFE58A")
     s.circle(640, -330, 66, "#FFD54A")
-    s.poly(G.ellipse(-520, 520, 700, 210, 48), fill="#8FD46B")
-    s.poly(G.ellipse(420, 560, 800, 230, 48), fill="#7CC65A")
-    s.poly(G.ellipse(-40, 620, 1100, 220, 48), fill="#6CB84E")
+    frame = G.rect(-900, -500, 900, 500)
+    s.poly(G.clip(G.ellipse(-520, 520, 700, 210, 48), frame), fill="#8FD46B")
+    s.poly(G.clip(G.ellipse(420, 560, 800, 230, 48), frame), fill="#7CC65A")
+    s.poly(G.clip(G.ellipse(-40, 620, 1100, 220, 48), frame), fill="#6CB84E")
     return s
 
 
@@ -61,7 +62,7 @@ def cloud(kind):
     puffs = [[(-70, 10, 50), (-10, -20, 62), (60, 5, 48)],
              [(-80, 14, 40), (-30, -14, 52), (30, -22, 56), (84, 10, 40)],
              [(-50, 6, 46), (20, -16, 58), (74, 14, 36)]][kind]
-    s = Svg(260, 140)
+    s = Svg(280, 160)
     for x, y, r in puffs:
         s.circle(x, y + 8, r, "#D9EAF5")
     for x, y, r in puffs:
@@ -187,7 +188,7 @@ def monkey(happy):
 
 
 def banana():
-    s = Svg(120, 120)
+    s = Svg(136, 136)
     outer = G.ellipse(0, -30, 58, 70, 24, 20, 160)
     inner = G.ellipse(0, -46, 44, 56, 24, 160, 20)
     body = outer + inner
@@ -200,7 +201,7 @@ def banana():
 
 def round_button(color, draw_icon, size=130):
     s = Svg(size, size)
-    r = size / 2 - 6
+    r = size / 2 - 8
     s.shape(G.circle(0, 5, r, 40), letters.darker(color, 0.7), lw=P.LINE_UI)
     face = G.circle(0, 0, r, 40)
     s.shape(face, color, lw=P.LINE_UI)
@@ -256,13 +257,13 @@ def level_frame(open_):
 
 
 def level_number(n):
-    s = Svg(120, 80)
+    s = Svg(124, 84)
     number(s, str(n), 0, 0, 62, P.WHITE if False else DIGIT_COLORS[(n - 1) % len(DIGIT_COLORS)])
     return s
 
 
 def board():
-    s = Svg(760, 520)
+    s = Svg(770, 530)
     body = G.rrect(-370, -250, 370, 250, 48)
     s.shape(G.rrect(-370, -236, 370, 262, 48), "#C9862F", lw=P.LINE_UI)
     s.shape(body, "#FFE9A8", lw=P.LINE_UI)
@@ -308,7 +309,7 @@ def build(root):
     for n in range(1, 21):
         level_number(n).save(f"{d}/number_{n}.svg")
     for n in range(10):
-        s = Svg(60, 80)
+        s = Svg(64, 84)
         number(s, str(n), 0, 0, 62, P.WHITE)
         s.save(f"{d}/digit_{n}.svg")
     board().save(f"{d}/board.svg")

@@ -254,8 +254,7 @@ def choose_game():
     return scene([camera(), sky(),
                   {"name": "Back", "components": [{"type": "MainController"}]},
                   button("Stars", "btn_stars", [-3.2, 0.3], "btnPlay", radius=1.15),
-                  {"name": "Monkey", "position": [3.2, 0.1], "components": [sprite("monkey_happy", 10)]},
-                  button("MonkeyGo", "btn_next", [3.2, -2.6], "btnPlay", radius=0.62),
+                  {"name": "Monkey", "position": [3.2, -0.4], "scale": [1.2, 1.2], "components": [sprite("monkey_happy", 10)]},
                   grown_up_gate([-7.9, 4.1])])
 
 

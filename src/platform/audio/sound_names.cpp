@@ -19,8 +19,6 @@ constexpr NamedSound kNamedSounds[] = {
     {"Sounds/click", "sounds/click.wav"},
     {"Sounds/swooshing", "sounds/swoosh.wav"},
     {"Sounds/icecrack", "sounds/ice_crack.wav"},
-    {"Sounds/fruit", "sounds/fruit_pickup.wav"},
-    {"Sounds/win", "sounds/coin.wav"},
 };
 
 }  // namespace
