@@ -241,12 +241,12 @@ def choose_level():
     icons = [f"kids/level_icon_{n:02d}" for n in range(1, 21)]
     return scene([camera((5.2, 0)), sky((5.2, 0)),
                   {"name": "Levels", "components": [{"type": "LevelController", "listLevel": icons}]},
-                  {"name": "Monkey", "position": [0, -1.4], "components": [
+                  {"name": "Monkey", "position": [0, 0], "components": [
                       sprite("monkey", 10), {"type": "Monkey", "animator": "Monkey:Animator"},
                       {"type": "Animator", "defaultState": "Idle", "states": [
                           {"name": "Idle", "clip": {"length": 1.6, "loop": True, "tracks": [
                               {"path": "", "property": "scale", "keys": [[0, 1, 1], [0.8, 1.05, 0.96], [1.6, 1, 1]]}]}}]}]},
-                  {"name": "Banana", "position": [0, 2.0], "components": [sprite("banana", 11)]},
+                  {"name": "Banana", "position": [0, 2.4], "components": [sprite("banana", 11)]},
                   grown_up_gate([-2.6, 4.1])])
 
 
