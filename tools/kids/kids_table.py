@@ -29,9 +29,9 @@ LEVELS = {
         "stars": [(0, 0.9), (0, -0.6, {"direction": "left", "speed": 3, "leftBound": -3, "rightBound": 3}),
                   (0, -2.0)], "goal": (0, -4.0), "taps": [(1.0, 0)]},
     # slide down to an ice gate; open it and slide on into the nest
-    7: {"start": (-5.2, 3.6), "ice": [(-5.2, 2.2, 2, 1), (0.9, -0.1, 1, 2)],
+    7: {"start": (-4.6, 3.6), "ice": [(-4.6, 2.2, 2, 1), (0.9, -0.1, 1, 2)],
         "ledges": [(-2.6, -0.1, 6, -18), (-7.3, 1.8, 3, 90)],
-        "stars": [(-5.2, 1.2), (-2.8, 0.9), (1.1, -2.2)], "goal": (1.0, -4.0), "taps": [(1.0, 0), (4.0, 1)]},
+        "stars": [(-4.6, 1.2), (-2.8, 0.9), (1.1, -2.2)], "goal": (1.0, -4.0), "taps": [(1.0, 0), (4.0, 1)]},
     # monkey: the banana rolls down the hill to the monkey
     8: {"monkey": (4.2, -3.3), "start": (-5.5, 3.4), "ice": [(-5.5, 2.4, 2, 1)],
         "ledges": [(-2.4, 0.0, 7, -20)],
@@ -46,9 +46,9 @@ LEVELS = {
          "stars": [(-4.6, 1.1), (-1.4, 0.2, {"direction": "up", "speed": 1.2, "topBound": 1.2, "bottomBound": -0.4}),
                    (1.3, -2.0)], "goal": (2.2, -4.0), "taps": [(1.0, 0)]},
     # down the slide to the left, through a gate of ice that shatters
-    11: {"start": (5.2, 3.6), "ice": [(5.2, 2.2, 2, 1), (-0.9, -0.1, 1, 2, True)],
+    11: {"start": (4.6, 3.6), "ice": [(4.6, 2.2, 2, 1), (-0.9, -0.1, 1, 2, True)],
          "ledges": [(2.6, -0.1, 6, 18), (7.3, 1.8, 3, 90)],
-         "stars": [(5.2, 1.2), (2.8, 0.9), (-1.1, -2.2)], "goal": (-1.0, -4.0), "taps": [(1.0, 0), (4.0, 1)]},
+         "stars": [(4.6, 1.2), (2.8, 0.9), (-1.1, -2.2)], "goal": (-1.0, -4.0), "taps": [(1.0, 0), (4.0, 1)]},
     # monkey: two floors of ice for the banana
     12: {"monkey": (-3, -3.3), "start": (-3, 3.4), "ice": [(-3, 2.4, 2, 1), (-3, 0.0, 2, 1, True)],
          "ledges": walls(-3, 1.0, 4.0, 1.2),
@@ -64,9 +64,9 @@ LEVELS = {
          "stars": [(-1.0, 0.9), (-1.0, -1.6), (-1.0, -2.6)], "goal": (-1.0, -4.0),
          "taps": [(1.0, 0), (3.0, 2)]},
     # a long slide with two gates of ice
-    15: {"start": (-6.0, 3.6), "ice": [(-6.0, 2.2, 2, 1), (-2.6, 0.7, 1, 2), (1.4, -0.9, 1, 2)],
+    15: {"start": (-5.3, 3.6), "ice": [(-5.3, 2.2, 2, 1), (-2.6, 0.7, 1, 2), (1.4, -0.9, 1, 2)],
          "ledges": [(-2.3, 0.0, 8, -18), (-8.1, 1.8, 3, 90)],
-         "stars": [(-6.0, 1.3), (-1.0, 0.4), (2.6, -2.4)], "goal": (2.8, -4.0),
+         "stars": [(-5.3, 1.3), (-1.0, 0.4), (2.6, -2.4)], "goal": (2.8, -4.0),
          "taps": [(1.0, 0), (3.5, 1), (6.0, 2)]},
     # monkey: the banana rolls past a star that swings along the hill
     16: {"monkey": (4.2, -3.3), "start": (-5.5, 3.4), "ice": [(-5.5, 2.4, 2, 1)],
@@ -84,9 +84,9 @@ LEVELS = {
                                                         "listPosition": [[-1.3, -2.0, 0], [-0.8, -1.2, 0], [-1.8, -1.2, 0]]})],
          "goal": (-2.2, -4.0), "taps": [(1.0, 0)]},
     # a gate on the slide and a bobbing star after it
-    19: {"start": (-5.2, 3.6), "ice": [(-5.2, 2.2, 2, 1), (0.9, -0.1, 1, 2, True)],
+    19: {"start": (-4.6, 3.6), "ice": [(-4.6, 2.2, 2, 1), (0.9, -0.1, 1, 2, True)],
          "ledges": [(-2.6, -0.1, 6, -18), (-7.3, 1.8, 3, 90)],
-         "stars": [(-5.2, 1.2), (-2.8, 0.9), (1.1, -2.2, {"direction": "up", "speed": 1, "topBound": -1.4, "bottomBound": -2.6})],
+         "stars": [(-4.6, 1.2), (-2.8, 0.9), (1.1, -2.2, {"direction": "up", "speed": 1, "topBound": -1.4, "bottomBound": -2.6})],
          "goal": (1.0, -4.0), "taps": [(1.0, 0), (4.0, 1)]},
     # monkey: a shaft, then the hill down to the monkey
     20: {"monkey": (4.2, -3.3), "start": (-5.5, 3.4), "ice": [(-5.5, 2.4, 2, 1), (-5.5, 0.9, 2, 1, True)],

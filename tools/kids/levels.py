@@ -270,7 +270,13 @@ def level_scene(n, lv):
                                                                      "friction": 0.9}]},
             {"name": "Bottom", "position": [0, -9], "components": [
                 {"type": "BoxCollider2D", "size": [60, 1]}, {"type": "DestroyByBoundary"}]}]
-    for i, (x, y, length, angle) in enumerate(lv.get("ledges", [])):
+    ledges = list(lv.get("ledges", []))
+    if not lv.get("monkey"):
+        # a narrow stall keeps the ragdoll standing on its first block until the block is tapped
+        sx = lv["start"][0]
+        top = lv["ice"][0][1] + lv["ice"][0][3] / 2
+        ledges += [(sx - 0.78, top + 1.15, 2, 90), (sx + 0.78, top + 1.15, 2, 90)]
+    for i, (x, y, length, angle) in enumerate(ledges):
         objs.append({"template": f"kids/ledge_{round(length)}", "name": f"Ledge{i}", "position": [x, y], "rotation": angle})
     for i, ice in enumerate(lv["ice"]):
         x, y, w, h = ice[:4]
