@@ -5,7 +5,7 @@
 Every level is a few lines of LEVELS: where the ragdoll (or the banana of a monkey level) starts,
 the ice blocks, the grassy ledges, the stars and the goal, and the taps that win it with three
 stars. The play-through of each level is made from its taps. World units; the camera shows
-x -8.9 .. 8.9 and y -5 .. 5 on a 1280 x 720 screen (72 px a unit)."""
+x -8.9 .. 8.9 and y -4.7 .. 5.3 on a 1280 x 720 screen (72 px a unit)."""
 import json
 import os
 
@@ -17,8 +17,11 @@ SPR = "sprites/kids/"
 RAGDOLL_SCALE = 1.3
 
 
+LEVEL_CAMERA_Y = 0.3  # the levels' camera sits a little high, so a standing ragdoll's head shows
+
+
 def pixel(x, y):
-    return round(640 + PX * x), round(360 - PX * y)
+    return round(640 + PX * x), round(360 - PX * (y - LEVEL_CAMERA_Y))
 
 
 def sprite(name, order, **kw):
@@ -176,7 +179,7 @@ def cleared_template(k):
                       "components": [sprite("star_big" if i < k else "star_big_empty", 82)]})
     return {"name": "Cleared", "children": [{
         "name": "Board", "position": [5, 8, 0],
-        "components": [sprite("board", 80), {"type": "AppearAnimation", "speed": 18, "target": [0, 0.2, -2]}],
+        "components": [sprite("board", 80), {"type": "AppearAnimation", "speed": 18, "target": [0, 0.5, -2]}],
         "children": stars + [
             button("Replay", "btn_reload", [-1.4, -1.1, -0.1], "btnReload", order=85),
             button("Next", "btn_next", [1.4, -1.1, -0.1], "btnNextLevel", order=85),
@@ -259,13 +262,13 @@ def choose_game():
 
 
 def level_scene(n, lv):
-    objs = [camera(), sky(),
+    objs = [camera((0, LEVEL_CAMERA_Y)), sky((0, LEVEL_CAMERA_Y)),
             {"name": "Controller", "components": [
                 {"type": "GameControllerSanta", "listClearedLevel": [f"kids/cleared_{k}" for k in range(4)],
                  "listCloud": [f"kids/cloud_{k}" for k in (1, 2, 3)]}]
              + ([{"type": "BackManager"}] if lv.get("monkey") else [])},
-            button("btnHome", "btn_home", [-8.0, 4.2], "btnHome", scale=0.85),
-            button("btnReload", "btn_reload", [-6.7, 4.2], "btnReload", scale=0.85),
+            button("btnHome", "btn_home", [-8.0, 4.5], "btnHome", scale=0.85),
+            button("btnReload", "btn_reload", [-6.7, 4.5], "btnReload", scale=0.85),
             {"name": "Grass", "position": [0, -5.3], "components": [{"type": "BoxCollider2D", "size": [19, 0.8],
                                                                      "friction": 0.9}]},
             {"name": "Bottom", "position": [0, -9], "components": [
