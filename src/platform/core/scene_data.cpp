@@ -32,7 +32,8 @@ std::string segmentFor(Object* o) {
 Json parseJson(const std::string& text, const std::string& file) {
   try {
     return Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
+    // Parse errors and numbers too large for a double ("1e400") alike.
     throw LoadError(file + ": not valid JSON (" + e.what() + ")");
   }
 }
