@@ -64,6 +64,8 @@ public:
   void beginFrame(const Color& background);
   // Draws the text overlay, takes the requested screenshots, shows the frame.
   void endFrame();
+  // Ends a frame that was not drawn: text queued for it is dropped, nothing is shown.
+  void skipFrame() { overlay_.clear(); }
 
   // `localToScreen` maps the sprite's local space (world units, pivot at the origin, y up) to pixels;
   // a negative determinant mirrors it. The SVG is rasterised at the size it covers on screen.
