@@ -20,6 +20,8 @@ bool parseNumber(const std::string& s, double& out) {
   out = std::strtod(s.c_str(), &end);
   return end == s.c_str() + s.size() && std::isfinite(out);
 }
+constexpr double kMaxRunSeconds = 1e6;
+constexpr double kMinFrameSeconds = 1e-4;
 }  // namespace
 
 std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, std::string& error) {
@@ -45,10 +47,13 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
     else if (a == "--scene") {
       if (!value(o.scene) || o.scene.empty()) return fail("--scene needs a scene name");
     } else if (a == "--seconds") {
-      if (!value(v) || !parseNumber(v, d) || d < 0) return fail("--seconds needs a number of seconds >= 0");
+      // Bounded, so the count of frames it makes always fits.
+      if (!value(v) || !parseNumber(v, d) || d < 0 || d > kMaxRunSeconds)
+        return fail("--seconds needs a number of seconds from 0 to 1000000");
       o.seconds = d;
     } else if (a == "--dt") {
-      if (!value(v) || !parseNumber(v, d) || d <= 0 || d > 1) return fail("--dt needs a frame time in (0, 1]");
+      if (!value(v) || !parseNumber(v, d) || d < kMinFrameSeconds || d > 1)
+        return fail("--dt needs a frame time from 0.0001 to 1 seconds");
       o.dt = d;
     } else if (a == "--seed") {
       if (!value(v) || v.empty() || v.find_first_not_of("0123456789") != std::string::npos || v.size() > 19)
@@ -82,11 +87,14 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
       o.renderEvery = v == "every";
     } else if (a == "--window") {
       if (!value(v)) return fail("--window needs WxH");
-      int w = 0, h = 0;
-      char x = 0, extra = 0;
-      if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 64 || h < 64 ||
-          w > 8192 || h > 8192)
-        return fail("--window needs WxH, for example 1280x720");
+      // Digits only, at most five a side, so no number can overflow on the way in.
+      const size_t x = v.find('x');
+      const auto side = [](const std::string& t) {
+        return !t.empty() && t.size() <= 5 && t.find_first_not_of("0123456789") == std::string::npos ? std::stoi(t) : 0;
+      };
+      const int w = x == std::string::npos ? 0 : side(v.substr(0, x));
+      const int h = x == std::string::npos ? 0 : side(v.substr(x + 1));
+      if (w < 64 || h < 64 || w > 8192 || h > 8192) return fail("--window needs WxH, for example 1280x720");
       o.windowWidth = w;
       o.windowHeight = h;
     } else {

@@ -47,6 +47,14 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) { load()
 
 void SettingsStore::load() {
   if (path_.empty()) return;
+  // Only a regular file is read or ever moved aside: a folder or a device named as the settings
+  // file is left alone, and a pipe would block the start.
+  struct stat st {};
+  if (::stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    logLine("Settings file \"" + path_ + "\" is not a regular file; settings are kept in memory only");
+    path_.clear();
+    return;
+  }
   std::string text, error;
   ReadResult read = readWholeFile(path_, kMaxSettingsFileBytes, text, error);
   if (read == ReadResult::Missing) return;

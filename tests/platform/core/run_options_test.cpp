@@ -28,7 +28,8 @@ TEST(RunOptions, ParsesTheHeadlessForm) {
 
 TEST(RunOptions, RefusesBadFlagsAndValues) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--bogus"}, {"--seconds"}, {"--seconds", "-1"}, {"--dt", "0"}, {"--seed", "x"},
+      {"--bogus"}, {"--seconds"}, {"--seconds", "-1"}, {"--dt", "0"}, {"--seconds", "1e308"}, {"--dt", "1e-300"},
+      {"--window", "99999999999x720"}, {"--window", "1280x"}, {"--seed", "x"},
       {"--screenshot", "soon.png"}, {"--ads", "some"}, {"--window", "12x"}, {"--lang", "e n"}, {"--scene", ""},
       {"--render"}, {"--render", "some"}};
   for (auto& args : bad) {
@@ -73,6 +74,7 @@ TEST(InputScript, AMalformedLineNamesItsNumber) {
       {"1 button Jump sideways\n", "in.txt:1: button needs NAME down|up"},
       {"1 jump\n", "in.txt:1: unknown event 'jump'"},
       {"1 up 2 3 4 5\n", "in.txt:1: unexpected '5'"},
+      {"1 \x1b[2J\xff\n", "in.txt:1: unknown event '\\x1b[2J\\xff'"},
       {"1 down 2 3 thumb\n", "in.txt:1: finger id 'thumb' is not 0 to 9"},
       {"1 move 2 3 10\n", "in.txt:1: finger id '10' is not 0 to 9"},
       {"1 rdown 2 3 1\n", "in.txt:1: unexpected '1'"},
