@@ -26,12 +26,32 @@ TEST(RunOptions, ParsesTheHeadlessForm) {
   EXPECT_FALSE(parseRunOptions({"--render", "captured"}, err)->renderEvery);
 }
 
+TEST(RunOptions, ValuesMayBeJoinedWithEqualsAndOldSpellingsStillWork) {
+  std::string err;
+  auto o = parseRunOptions({"--scene=Crush Mod", "--seconds=2.5", "--prefs", "p.json", "--assets=data", "-h", "-v"}, err);
+  ASSERT_TRUE(o) << err;
+  EXPECT_EQ(o->scene, "Crush Mod");
+  EXPECT_DOUBLE_EQ(*o->seconds, 2.5);
+  EXPECT_EQ(o->prefsFile, "p.json");
+  EXPECT_EQ(o->assets, "data");
+  EXPECT_TRUE(o->help && o->version);
+  o = parseRunOptions({"--userdir=u.json", "--datadir", "d"}, err);
+  ASSERT_TRUE(o) << err;
+  EXPECT_EQ(o->prefsFile, "u.json");
+  EXPECT_EQ(o->assets, "d");
+  // Every flag is in the help with what it does.
+  const std::string help = usageText();
+  for (const char* flag : {"--headless", "--scene NAME", "--userdir FILE, --prefs", "--datadir DIR, --assets", "--render WHEN",
+                           "--help, -h", "Escape", "saves:"})
+    EXPECT_NE(help.find(flag), std::string::npos) << flag;
+}
+
 TEST(RunOptions, RefusesBadFlagsAndValues) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"}, {"--seconds"}, {"--seconds", "-1"}, {"--dt", "0"}, {"--seconds", "1e308"}, {"--dt", "1e-300"},
       {"--window", "99999999999x720"}, {"--window", "1280x"}, {"--seed", "x"},
       {"--screenshot", "soon.png"}, {"--ads", "some"}, {"--window", "12x"}, {"--lang", "e n"}, {"--scene", ""},
-      {"--render"}, {"--render", "some"}};
+      {"--render"}, {"--render", "some"}, {"--headless=yes"}, {"--seconds="}, {"-x"}};
   for (auto& args : bad) {
     std::string err;
     EXPECT_FALSE(parseRunOptions(args, err)) << args[0];
