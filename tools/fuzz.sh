@@ -14,13 +14,12 @@ CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDe
 targets=$(cd fuzz && ls *_fuzz.cpp | sed 's/_fuzz\.cpp$//')
 cmake --build build-fuzz -j"$(nproc)" --target $(for t in $targets; do printf '%s_fuzz ' "$t"; done) >/dev/null
 status=0
+export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp"
 for t in $targets; do
   finds="build-fuzz/finds/$t"
   mkdir -p "$finds"
   extra=()
   [ -f "fuzz/$t.dict" ] && extra+=(-dict="../fuzz/$t.dict")
-  # SDL_image's SVG reader leaks a few bytes on some broken documents; that is not ours to mend.
-  [ "$t" = svg_sprite ] && extra+=(-detect_leaks=0)
   # New inputs go to the scratch folder first; the committed corpus is only read.
   if (cd build-fuzz && "./${t}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 "${extra[@]}" "../$finds" "../fuzz/corpus/$t" >"$t.log" 2>&1); then

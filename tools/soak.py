@@ -9,6 +9,7 @@ growing over the run is reported with the scene, the seed and the script kept fo
 import json
 import os
 import random
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -67,6 +68,8 @@ def main():
     exe = os.environ.get("RAGDOLL_EXE", os.path.join(ROOT, "build-test", "ragdoll"))
     scenes = json.load(open(os.path.join(ROOT, "assets", "build.json")))["scenes"]
     work = tempfile.mkdtemp(prefix="ragdoll-soak-")
+    # A copy, so a rebuild during the soak does not pull the executable from under it.
+    exe = shutil.copy2(exe, os.path.join(work, "ragdoll"))
     deadline = time.time() + minutes * 60
     rounds = problems = 0
     while time.time() < deadline:

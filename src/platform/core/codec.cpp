@@ -89,7 +89,7 @@ std::string WriteContext::refTo(const Object* o) const {
           if (s == x) break;
           if (s->name() == x->name()) ++same;
         }
-        if (same) seg += "#" + std::to_string(same + 1);
+        if (same) seg.append("#").append(std::to_string(same + 1));
       }
       p = p.empty() ? seg : seg + "/" + p;
       if (x == cloneRoot) break;
@@ -97,7 +97,7 @@ std::string WriteContext::refTo(const Object* o) const {
     return p;
   }
   if (mode == Mode::Clone)
-    return "#" + std::to_string(o->handleIndex()) + ":" + std::to_string(o->handleGeneration());
+    return std::string("#").append(std::to_string(o->handleIndex())).append(":").append(std::to_string(o->handleGeneration()));
   return o->path();
 }
 
