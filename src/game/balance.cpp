@@ -1,4 +1,4 @@
-#include "sandbox/ragdoll/balance.h"
+#include "game/balance.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "sandbox/ragdoll/ignore_collision.h"
+#include "game/ignore_collision.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The damage marker of the sandbox: anything that hurts carries one (a saw blade deals its
+// The damage marker: anything that hurts carries one (a saw blade deals its
 // `DamgeValue` on every contact), and a ragdoll root may carry one to give its parts extra health.
 #include "platform/core/registry.h"
 

@@ -1,4 +1,4 @@
-#include "sandbox/ragdoll/damage.h"
+#include "game/damage.h"
 
 namespace rd {
 
