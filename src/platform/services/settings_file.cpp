@@ -195,7 +195,7 @@ std::string formatSettingsText(const SettingsEntries& entries) {
       typed = {{"string", std::get<std::string>(value)}};
     }
     text += separator;
-    text += "\t" + dump(key) + ": " + dump(typed);
+    text.append("\t").append(dump(key)).append(": ").append(dump(typed));
     separator = ",\n";
   }
   return text + "\n}\n";
