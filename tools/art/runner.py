@@ -143,8 +143,18 @@ def finger():
 
 def build(root):
     for name, fn in (("player", player), ("spike_ball", spike_ball), ("bar", bar), ("shadow", shadow),
-                     ("finish_line", finish_line), ("lane_mark", lane_mark)):
+                     ("finish_line", finish_line), ("lane_mark", lane_mark), ("hook", hook)):
         fn().save(f"{root}/runner/{name}.svg")
     for name, fn in (("face", face), ("face_mouth", face_mouth), ("face_hurt", face_hurt),
                      ("face_blood", face_blood), ("finger", finger)):
         fn().save(f"{root}/ui/runner/{name}.svg")
+
+
+def hook():
+    """The hook a ragdoll of the crush runner hangs from, 0.5 x 0.6 units; its grip is at the bottom."""
+    s = Svg(50, 60)
+    s.line([(0, -28), (0, 0)], P.INK, 9)
+    s.line([(0, -28), (0, 0)], P.METAL_DARK, 5)
+    s.shape(G.rrect(-20, -2, 20, 10, 5), P.METAL)
+    s.highlight(G.rrect(-16, 0, 10, 3, 1.5))
+    return s

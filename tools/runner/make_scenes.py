@@ -193,8 +193,8 @@ def screens(title, hint, ink):
                                                  {"type": "UiImage", "sprite": "sprites/ui/panel.svg"}]},
                 label("Title", "GAME OVER", (0, 360), (560, 110), 80, "#E5484D"),
                 {"name": "Big Face", "components": [rt((0.5, 0.5), (0, 200), (0, 0))]},
-                button("Replay", "REPLAY", (0, -120), (380, 120), "sprites/ui/button_green.svg", "ResetGame"),
-                button("Back", "MENU", (0, -270), (380, 110), "sprites/ui/button_blue.svg", "Back")]}
+                button("Replay", "REPLAY", (0, -60), (380, 120), "sprites/ui/button_green.svg", "ResetGame"),
+                button("Back", "MENU", (0, -205), (380, 110), "sprites/ui/button_blue.svg", "Back")]}
     anim = {"type": "Animator", "defaultState": "idle", "states": [
         {"name": "idle", "clip": {"length": 1, "loop": True}},
         {"name": "start_game_effect", "clip": {"length": 0.5, "tracks": [
@@ -265,13 +265,16 @@ def fix_paths(o, old, new):
         fix_paths(ch, old, new)
 
 
-def ragdoll_part(name, sprite, pos, order, collider, joint=None, far=False, chest=False, mass=1.0, root="Ragdoll"):
+def ragdoll_part(name, sprite, pos, order, collider, joint=None, far=False, chest=False, mass=1.0, root="Ragdoll",
+                 rotation=0, hook=False):
     tint = "#D9D9D9" if far else "#FFFFFF"
     comps = [{"type": "SpriteRenderer", "sprite": f"sprites/skins/{{skin}}/{sprite}.svg", "sortingOrder": order,
               "color": tint},
              {"type": "RigidBody2D", "mass": mass, "linearDrag": 0.6, "angularDrag": 0.3}, collider]
     if joint:
         comps.append(joint)
+    if hook:
+        comps.append({"type": "HingeJoint2D", "anchor": [0, -0.1]})
     if chest:
         comps.append({"type": "ChestPart", "Chest": [f"{root}/Chest:SpriteRenderer"],
                       "InerBody": [f"{root}/Chest/Inner:SpriteRenderer"]})
@@ -280,7 +283,10 @@ def ragdoll_part(name, sprite, pos, order, collider, joint=None, far=False, ches
     inner = {"name": "Inner", "components": [{"type": "SpriteRenderer",
                                               "sprite": f"sprites/skins/parts_inner/{sprite}.svg",
                                               "sortingOrder": order - 1, "color": tint}]}
-    return {"name": name, "tag": "Regdoll", "position": list(pos), "components": comps, "children": [inner]}
+    o = {"name": name, "tag": "Regdoll", "position": list(pos), "components": comps, "children": [inner]}
+    if rotation:
+        o["rotation"] = rotation
+    return o
 
 
 def hinge(body, anchor, lo, hi):
@@ -304,14 +310,17 @@ def ragdoll_template():
         P("Leg", "leg", (0.11, -0.165), 18, cap(0.17, 0.43), hinge("Hips", (0, 0.125), -80, 30)),
         P("Foot", "foot", (0.11, -0.43), 20, cap(0.15, 0.395, (0, 0.0175)), hinge("Leg", (0, 0.14), -5, 100),
           mass=0.9),
-        P("Hand1", "hand", (-0.15, 0.48), 2, cap(0.13, 0.37), hinge("Chest", (0, 0.12), -160, 160), far=True,
-          mass=0.6),
-        P("Elbow1", "elbow", (-0.15, 0.24), 4, cap(0.12, 0.3, (0, 0.04)), hinge("Hand1", (0, 0.12), -140, 0),
-          far=True, mass=0.5),
-        P("Hand", "hand", (0.15, 0.48), 22, cap(0.13, 0.37), hinge("Chest", (0, 0.12), -160, 160), mass=0.6),
-        P("Elbow", "elbow", (0.15, 0.24), 24, cap(0.12, 0.3, (0, 0.04)), hinge("Hand", (0, 0.12), -140, 0), mass=0.5),
+        # Arms up: each ragdoll hangs by its fists from a hook in the sky.
+        P("Hand1", "hand", (-0.15, 0.72), 2, cap(0.13, 0.37), hinge("Chest", (0, 0.12), -160, 160), far=True,
+          mass=0.6, rotation=180),
+        P("Elbow1", "elbow", (-0.15, 0.96), 4, cap(0.12, 0.3, (0, 0.04)), hinge("Hand1", (0, 0.12), -140, 0),
+          far=True, mass=0.5, rotation=180, hook=True),
+        P("Hand", "hand", (0.15, 0.72), 22, cap(0.13, 0.37), hinge("Chest", (0, 0.12), -160, 160), mass=0.6,
+          rotation=180),
+        P("Elbow", "elbow", (0.15, 0.96), 24, cap(0.12, 0.3, (0, 0.04)), hinge("Hand", (0, 0.12), -140, 0),
+          mass=0.5, rotation=180, hook=True),
     ]
-    return {"name": "Ragdoll", "tag": "Regdoll", "scale": [1.3, 1.3],
+    return {"name": "Ragdoll", "tag": "Regdoll", "scale": [1.7, 1.7],
             "components": [{"type": "PlayerFall"}], "children": parts}
 
 
@@ -367,7 +376,10 @@ def crush_mod():
                                     "sortingOrder": 1}]})
     for i, (x, skin) in enumerate(((-2.2, "zombie"), (0, "player"), (2.2, "clown"))):
         objects.append({"template": f"runner/ragdoll_{skin}", "name": f"Ragdoll {i + 1}",
-                        "position": [x, -5.6 + i * 0.0, 0]})
+                        "position": [x, -1.2 + (0.5 if i == 1 else 0), 0]})
+        objects.append({"name": f"Hook {i + 1}", "position": [x, 0.6 + (0.5 if i == 1 else 0)],
+                        "components": [{"type": "SpriteRenderer", "sprite": "sprites/runner/hook.svg",
+                                        "sortingOrder": 26}]})
     objects.append(screens("CRUSH RUNNER", "TAP TO START", "#F4F1EA"))
     # Each ragdoll has a layer of its own that does not touch itself, so its limbs overlap freely.
     return scene(objects, {"physics": {"gravity": [0, -9.81], "ignoreLayerCollisions": [[8, 8], [9, 9], [10, 10]]}})
