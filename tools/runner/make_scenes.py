@@ -176,25 +176,33 @@ def screens(title, hint, ink):
                             {"type": "PointerEvents",
                              "onPointerDown": [{"target": S, "type": "EventScript", "method": "StartGame"}]}],
              "children": [
-                 label("Title", title, (0, 360), (680, 130), 92, ink),
+                 label("Title", title, (0, 400), (700, 130), 80, ink),
                  {"name": "Finger", "components": [rt((0.5, 0.5), (0, -300), (120, 140)),
                                                    {"type": "UiImage", "sprite": "sprites/ui/runner/finger.svg",
                                                     "raycastTarget": False}]},
-                 label("Hint", hint, (0, -430), (680, 80), 46, ink)]}
+                 label("Hint", hint, (0, -430), (680, 80), 46, ink),
+                 {"template": "shell/icon_button", "name": "Home",
+                  "components": [rt((1, 1), (-20, -22), (90, 90), pivot=(1, 1)),
+                                 {"type": "UiImage", "sprite": "sprites/ui/icons/home.svg"},
+                                 {"type": "Button", "onClick": [{"target": S, "type": "EventScript",
+                                                                 "method": "Back"}]}]}]}
+    # The scores sit on a dark plate of their own, readable over the sky and over the game-over panel.
     scores = {"name": "Scores", "components": [stretch()], "children": [
-        {"name": "Coin", "components": [rt((0.5, 0.5), (-150, 190), (70, 70)),
+        {"name": "Plate", "components": [rt((0.5, 0.5), (0, 190), (470, 190)),
+                                         {"type": "UiImage", "sprite": "sprites/ui/panel_dark.svg",
+                                          "raycastTarget": False}]},
+        {"name": "Coin", "components": [rt((0.5, 0.5), (-150, 225), (70, 70)),
                                         {"type": "UiImage", "sprite": "sprites/ui/coin.svg", "raycastTarget": False}]},
-        label("Current", "0$", (20, 190), (300, 90), 64, ink),
-        label("Best", "Best: 0", (0, 110), (600, 70), 44, ink)]}
+        label("Current", "0$", (20, 225), (300, 90), 64, "#F6C945"),
+        label("Best", "Best: 0", (0, 145), (440, 70), 40, "#FFFFFF")]}
     over = {"name": "GameOver", "active": False,
             "components": [stretch(), {"type": "UiImage", "color": "#1F1A2466"}],
             "children": [
-                {"name": "Panel", "components": [rt((0.5, 0.5), (0, 60), (600, 760)),
+                {"name": "Panel", "components": [rt((0.5, 0.5), (0, 110), (600, 700)),
                                                  {"type": "UiImage", "sprite": "sprites/ui/panel.svg"}]},
                 label("Title", "GAME OVER", (0, 360), (560, 110), 80, "#E5484D"),
-                {"name": "Big Face", "components": [rt((0.5, 0.5), (0, 200), (0, 0))]},
-                button("Replay", "REPLAY", (0, -60), (380, 120), "sprites/ui/button_green.svg", "ResetGame"),
-                button("Back", "MENU", (0, -205), (380, 110), "sprites/ui/button_blue.svg", "Back")]}
+                button("Replay", "REPLAY", (0, 10), (380, 120), "sprites/ui/button_green.svg", "ResetGame"),
+                button("Back", "MENU", (0, -130), (380, 110), "sprites/ui/button_blue.svg", "Back")]}
     anim = {"type": "Animator", "defaultState": "idle", "states": [
         {"name": "idle", "clip": {"length": 1, "loop": True}},
         {"name": "start_game_effect", "clip": {"length": 0.5, "tracks": [
@@ -368,12 +376,9 @@ def crush_mod():
     objects.append({"name": "Playground", "components": [{"type": "NewPlayground", "Blood": "runner/blood"}]})
     # A floor at the bottom edge and walls at the sides keep the ragdolls in view.
     objects.append({"name": "Walls", "children": [
-        {"name": "Floor", "position": [0, -7.4], "components": [{"type": "BoxCollider2D", "size": [12, 1], "friction": 0.8}]},
-        {"name": "Left", "position": [-4.45, 0], "components": [{"type": "BoxCollider2D", "size": [1, 20]}]},
-        {"name": "Right", "position": [4.45, 0], "components": [{"type": "BoxCollider2D", "size": [1, 20]}]}]})
-    objects.append({"name": "Floor Band", "position": [0, -6.55], "scale": [1, 1],
-                    "components": [{"type": "SpriteRenderer", "sprite": "sprites/runner/finish_line.svg",
-                                    "sortingOrder": 1}]})
+        {"name": "Floor", "position": [0, -8.9], "components": [{"type": "BoxCollider2D", "size": [12, 4], "friction": 0.8}]},
+        {"name": "Left", "position": [-4.45, 0], "components": [{"type": "BoxCollider2D", "size": [1, 40]}]},
+        {"name": "Right", "position": [4.45, 0], "components": [{"type": "BoxCollider2D", "size": [1, 40]}]}]})
     for i, (x, skin) in enumerate(((-2.2, "zombie"), (0, "player"), (2.2, "clown"))):
         objects.append({"template": f"runner/ragdoll_{skin}", "name": f"Ragdoll {i + 1}",
                         "position": [x, -1.2 + (0.5 if i == 1 else 0), 0]})
