@@ -21,10 +21,11 @@ void PlayerControl::update() {
   if (!takeFingerAndCheckPlay()) return;
   FingerMove();
   CheckCollision();
-  if (GameController* controller = GameController::Instance.get()) {
-    controller->CalculateScore();
-    controller->SpawnEnemy();
-  }
+  // A hit ends the run in this frame: the distance and the spawns stop where the score was taken.
+  GameController* controller = GameController::Instance.get();
+  if (!controller || controller->GameState != GAMESTATE::PLAY) return;
+  controller->CalculateScore();
+  controller->SpawnEnemy();
 }
 
 }  // namespace rd::runner

@@ -11,6 +11,7 @@
 #include "runner/event_script.h"
 #include "runner/player_control.h"
 #include "runner/player_fall.h"
+#include "runner/rounding.h"
 #include "runner/ui_manager.h"
 #include "runner_fixture.h"
 #include "shell/keys.h"
@@ -53,6 +54,7 @@ TEST_F(RunnerTest, TheFirstRandomGroupComesAfterItsOwnDelayAndLaterOnesAfterTheL
   finger(InputEvent::Kind::Down, 360, 1000);
   while (c.GameState != GAMESTATE::PLAY && engine.time().timeSinceLevelLoad < 5) engine.frame(kFrame);
   const double began = engine.time().timeSinceLevelLoad;
+  while (!c.m_wait && engine.time().timeSinceLevelLoad - began < 1) engine.frame(kFrame);
   while (c.m_wait && engine.time().timeSinceLevelLoad - began < 30) engine.frame(kFrame);
   ASSERT_FALSE(c.m_wait);
   const int first = [&] {
@@ -96,24 +98,27 @@ TEST_F(RunnerTest, DistanceStepsTheLevelAt500And1000And1500AndShowsTheEffectAtEv
 
 TEST_F(RunnerTest, ThePlayerFliesAboveTheFingerAndStaysOnScreen) {
   disarm(start("FlyMod"));
-  pressStart(360, 1000);
+  pressStart();
   Object& player = at("/Player");
   Camera* camera = Camera::main();
   ASSERT_NE(camera, nullptr);
   const float offset = player.getComponent<PlayerControl>()->FingerOffset;
-  struct Case {
-    float x, y;
-  } cases[] = {{360, 1000}, {100, 900}, {700, 20}, {5, 1275}};
-  for (const Case& k : cases) {
-    finger(InputEvent::Kind::Move, k.x, k.y);
+  const OrthoView view = camera->view();
+  const Vec2 half{view.orthographicSize * view.aspect(), view.orthographicSize};
+  // Where the finger goes, in the world: inside the view, and off each side of it.
+  const Vec2 fingers[] = {{0.5f, -3}, {-40, 0}, {40, 40}, {0, -40}, {-2, 2}};
+  for (const Vec2& at : fingers) {
+    const Vec2 pixel = camera->worldToScreen({at.x, at.y, 0});
+    finger(InputEvent::Kind::Move, pixel.x, pixel.y);
     engine.frame(kFrame);
-    const Vec3 wanted = camera->screenToWorld({k.x, k.y});
-    const Vec2 seen = camera->worldToScreen(player.position());
-    EXPECT_GE(seen.x, 0) << k.x;
-    EXPECT_LE(seen.x, 720) << k.x;
-    EXPECT_GE(seen.y, 0) << k.y;
-    EXPECT_LE(seen.y, 1280) << k.y;
-    if (k.x == 360) EXPECT_NEAR(player.position().y, wanted.y + offset, 1e-3);  // no lag, above the finger
+    const Vec3 p = player.position();
+    EXPECT_LE(std::fabs(p.x - view.center.x), half.x) << at.x;
+    EXPECT_LE(std::fabs(p.y - view.center.y), half.y) << at.y;
+    if (std::fabs(at.x) < 5 && std::fabs(at.y) < 5) {
+      // In the same frame, held above the finger.
+      EXPECT_NEAR(p.x, at.x, 1e-3);
+      EXPECT_NEAR(p.y, at.y + offset, 1e-3);
+    }
   }
 }
 
@@ -122,7 +127,7 @@ TEST_F(RunnerTest, TouchingAnEnemyEndsTheRunStoresTheScoresAndPaysOnce) {
   keys::kCoins.write(100);
   GameController& c = start("FlyMod");
   pressStart();
-  c.m_movedDistance = 20.4f;
+  c.m_movedDistance = 20.5f;
   Object& player = at("/Player");
   // The opening group's first saw flies into the player.
   Object* saw = c.EnemiesArray()[0]->child(0);
@@ -130,15 +135,17 @@ TEST_F(RunnerTest, TouchingAnEnemyEndsTheRunStoresTheScoresAndPaysOnce) {
   c.EnemiesArray()[0]->setPosition(player.position() - saw->localPosition());
   run(0.1f);
   EXPECT_EQ(c.GameState, GAMESTATE::OVER);
-  EXPECT_FLOAT_EQ(keys::kLastScore.read(), 21);
+  // The run stops where it was hit: 20.5 rounds to the even 20.
+  EXPECT_FLOAT_EQ(c.MovedDistance(), 20.5f);
+  EXPECT_FLOAT_EQ(keys::kLastScore.read(), 20);
   EXPECT_FLOAT_EQ(keys::kBestScore.read(), 37);
-  EXPECT_EQ(keys::kCoins.read(), 121);
-  EXPECT_EQ(at("/Canvas/Screens/Scores/Current").getComponent<UiText>()->text, "21$");
+  EXPECT_EQ(keys::kCoins.read(), 120);
+  EXPECT_EQ(at("/Canvas/Screens/Scores/Current").getComponent<UiText>()->text, "20$");
   EXPECT_EQ(at("/Canvas/Screens/Scores/Best").getComponent<UiText>()->text, "Best Score: 37");
   // Later deaths of the same run pay nothing more.
   PlayerControl::Instance->Die();
   run(0.5f);
-  EXPECT_EQ(keys::kCoins.read(), 121);
+  EXPECT_EQ(keys::kCoins.read(), 120);
   run(1.0f);
   EXPECT_TRUE(at("/Canvas/Screens/GameOver").activeSelf());
   EXPECT_TRUE(at("/Canvas/Screens/Face/Mouth").activeSelf());
@@ -167,8 +174,10 @@ TEST_F(RunnerTest, ReplayReloadsTheSceneWithAWorkingControllerAndBackReturnsToTh
   EXPECT_EQ(again->GameState, GAMESTATE::PLAY);
   EXPECT_EQ(activeGroups(*again), 3);
 
+  PlayerControl::Instance->Die();
+  finger(InputEvent::Kind::Up, 360, 1000);
+  run(1.5f);
   click.name = "/Canvas/Screens/GameOver/Back";
-  at("/Canvas/Screens/GameOver").setActive(true);
   engine.inputEvent(click);
   run(0.1f);
   EXPECT_NE(engine.scene().name(), "FlyMod");
@@ -205,9 +214,15 @@ TEST_F(RunnerPartsTest, ALimbFadesOverSixHitsAndFallsOffOnTheTwelfth) {
   const int bloodBefore = bloodCount();
   for (int hit = 1; hit <= 12; ++hit) {
     part->onCollisionEnter(enemy);
-    if (hit == 5) EXPECT_GT(sprite->color.a, 0) << "nearly gone, still there";
-    if (hit == 6) EXPECT_LT(sprite->color.a, 0.01f);
-    if (hit == 11) EXPECT_TRUE(leg.activeSelf());
+    if (hit == 5) {
+      EXPECT_GT(sprite->color.a, 0) << "nearly gone, still there";
+    }
+    if (hit == 6) {
+      EXPECT_LT(sprite->color.a, 0.01f);
+    }
+    if (hit == 11) {
+      EXPECT_TRUE(leg.activeSelf());
+    }
   }
   EXPECT_LT(inner->color.a, 0.01f);
   EXPECT_FALSE(leg.activeSelf());

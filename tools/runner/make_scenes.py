@@ -363,7 +363,7 @@ def scene(objects, extra=None):
 
 def fly_mod():
     objects = common("#7FB2F0", "#FFFFFF")
-    objects.insert(2, {"name": "Player", "position": [0, -4.2, 0], "components": [
+    objects.insert(2, {"name": "Player", "position": [0, -4.2, 0], "scale": 1.3, "components": [
         {"type": "SpriteRenderer", "sprite": "sprites/runner/player.svg", "sortingOrder": 30},
         {"type": "CircleCollider2D", "radius": 0.3, "isTrigger": True},
         {"type": "PlayerControl"}]})
