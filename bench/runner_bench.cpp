@@ -2,8 +2,9 @@
 // the groups spawning at that level's pace for 20 simulated seconds, then timed frame by frame at 60
 // frames a second; and a worst case with all twenty pooled groups on screen at once.
 //   runner_bench [frames]    (default 600 timed frames of 1/60 s per case)
-// The run is kept going: the finger variant's player is held below the view where nothing reaches
-// it, and the ragdoll variant counts more ragdolls than it has, so no death ends the run.
+// The run is kept going: the finger variant's enemy parts are retagged so that touching them is
+// harmless (the hit test still runs every frame), and the ragdoll variant counts more ragdolls than
+// it has, so no death ends the run.
 // "no drawing" runs the game's layers without the render layer; "software drawing" is the game's
 // headless wiring drawing every frame into an off-screen portrait 720x1280 surface with the software
 // renderer, an upper bound of the drawing cost on a device.
@@ -77,10 +78,12 @@ struct Result {
 
 // Keeps the run alive whatever hits what.
 void holdOff(rd::Engine& engine) {
-  if (auto* player = rd::runner::PlayerControl::Instance.get()) {
-    player->HitRadius = 0;
-    player->object().setPosition({0, -40, 0});
-  }
+  auto* controller = rd::runner::GameController::Instance.get();
+  if (controller && rd::runner::PlayerControl::Instance)
+    for (auto& g : controller->EnemiesArray())
+      if (g)
+        for (rd::Object* part : g->children())
+          if (part->compareTag("Enemy")) part->setTag("Harmless");
   if (auto* events = engine.scene().findObjectOfType<rd::runner::EventScript>()) events->TotalRegdoll = 1000;
 }
 

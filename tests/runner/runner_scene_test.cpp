@@ -186,6 +186,27 @@ TEST_F(RunnerTest, ReplayReloadsTheSceneWithAWorkingControllerAndBackReturnsToTh
   EXPECT_FALSE(GameController::Instance);
 }
 
+TEST_F(RunnerTest, TheHubTilesOpenEachRunnerUprightAndItsHomeButtonReturnsInLandscape) {
+  const char* tiles[][2] = {{"/Canvas/Main/Modes/FlyRunner", "FlyMod"}, {"/Canvas/Main/Modes/CrushRunner", "Crush Mod"}};
+  for (auto& [tile, sceneName] : tiles) {
+    ASSERT_TRUE(engine.loadSceneNow("MainMenu"));
+    run(0.1f);
+    ASSERT_EQ(screenOrientation(), ScreenOrientation::Landscape);
+    InputEvent click;
+    click.kind = InputEvent::Kind::Click;
+    click.name = tile;
+    engine.inputEvent(click);
+    run(0.2f);
+    ASSERT_EQ(engine.scene().name(), sceneName);
+    EXPECT_EQ(screenOrientation(), ScreenOrientation::Portrait) << sceneName;
+    click.name = "/Canvas/Screens/Start/Home";
+    engine.inputEvent(click);
+    run(0.2f);
+    EXPECT_LE(engine.scene().buildIndex(), 1) << sceneName;
+    EXPECT_EQ(screenOrientation(), ScreenOrientation::Landscape) << sceneName;
+  }
+}
+
 class RunnerPartsTest : public RunnerTest {
 protected:
   // A collision with an object of `tag`, touching at one point.
