@@ -9,6 +9,7 @@
 #include "runner/constants_zeb.h"
 #include "runner/game_controller.h"
 #include "runner/rounding.h"
+#include "shell/localization_manager.h"
 
 namespace rd::runner {
 
@@ -20,6 +21,13 @@ std::string whole(float v) { return std::to_string(static_cast<long long>(v)); }
 
 void setText(const Ref<UiText>& label, const std::string& text) {
   if (UiText* l = label.get()) l->text = text;
+}
+
+// The label's lead-in in the player's language, the English one without a table.
+std::string word(std::string_view key, const char* english) {
+  LocalizationManager* table = LocalizationManager::instance.get();
+  std::optional<std::string> w = table ? table->GetWord(key) : std::nullopt;
+  return w ? *w : english;
 }
 
 // Adds to the coins read just now, never going below 0 nor past the largest int.
@@ -57,7 +65,7 @@ void UIManager::onDestroy() {
 
 void UIManager::start() {
   setText(currentScoreText, std::to_string(keys::kCoins.read()) + "$");
-  setText(bestScoreText, "Best: " + whole(ConstantsZeb::BEST_SCORE.read()));
+  setText(bestScoreText, word("runner.best", "Best: ") + whole(ConstantsZeb::BEST_SCORE.read()));
 }
 
 void UIManager::StartGame() {
@@ -80,7 +88,7 @@ void UIManager::SetScoreText() {
     if (score > ConstantsZeb::BEST_SCORE.read()) ConstantsZeb::BEST_SCORE.write(score);
   }
   setText(currentScoreText, whole(ConstantsZeb::LAST_SCORE.read()) + "$");
-  setText(bestScoreText, "Best Score: " + whole(ConstantsZeb::BEST_SCORE.read()));
+  setText(bestScoreText, word("runner.best_score", "Best Score: ") + whole(ConstantsZeb::BEST_SCORE.read()));
   addCoins(static_cast<long long>(score));
 }
 

@@ -142,21 +142,24 @@ def stretch():
     return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
 
 
-def label(name, text, pos, size, font, color="#FFFFFF", anchor=(0.5, 0.5), bold=True):
-    return {"name": name, "components": [rt(anchor, pos, size),
-                                         {"type": "UiText", "text": text, "fontSize": font, "color": color,
-                                          "bold": bold}]}
+def label(name, text, pos, size, font, color="#FFFFFF", anchor=(0.5, 0.5), bold=True, key=None):
+    """A text label; with `key` it shows the word of the language table (lang/runner.xml)."""
+    comps = [rt(anchor, pos, size), {"type": "UiText", "text": text, "fontSize": font, "color": color, "bold": bold}]
+    if key:
+        comps.append({"type": "LocaleString", "Key": key})
+    return {"name": name, "components": comps}
 
 
-def button(name, text, pos, size, sprite, method):
+def button(name, text, pos, size, sprite, method, key):
     return {"template": "shell/text_button", "name": name,
             "components": [rt((0.5, 0.5), pos, size), {"type": "UiImage", "sprite": sprite},
                            {"type": "Button", "onClick": [{"target": "Canvas/Screens", "type": "EventScript",
                                                            "method": method}]}],
-            "children": [{"name": "Label", "components": [{"type": "UiText", "text": text, "fontSize": 44}]}]}
+            "children": [{"name": "Label", "components": [{"type": "UiText", "text": text, "fontSize": 44},
+                                                          {"type": "LocaleString", "Key": key}]}]}
 
 
-def screens(title, hint, ink):
+def screens(title, hint, ink, title_key, hint_key):
     S = "Canvas/Screens"
     face = {"name": "Face", "components": [rt((0, 1), (92, -100), (130, 130)),
                                            {"type": "UiImage", "sprite": "sprites/ui/runner/face.svg",
@@ -176,11 +179,11 @@ def screens(title, hint, ink):
                             {"type": "PointerEvents",
                              "onPointerDown": [{"target": S, "type": "EventScript", "method": "StartGame"}]}],
              "children": [
-                 label("Title", title, (0, 400), (700, 130), 80, ink),
+                 label("Title", title, (0, 400), (700, 130), 70, ink, key=title_key),
                  {"name": "Finger", "components": [rt((0.5, 0.5), (0, -300), (120, 140)),
                                                    {"type": "UiImage", "sprite": "sprites/ui/runner/finger.svg",
                                                     "raycastTarget": False}]},
-                 label("Hint", hint, (0, -430), (680, 80), 46, ink),
+                 label("Hint", hint, (0, -430), (680, 80), 46, ink, key=hint_key),
                  {"template": "shell/icon_button", "name": "Home",
                   "components": [rt((1, 1), (-20, -22), (90, 90), pivot=(1, 1)),
                                  {"type": "UiImage", "sprite": "sprites/ui/icons/home.svg"},
@@ -200,9 +203,9 @@ def screens(title, hint, ink):
             "children": [
                 {"name": "Panel", "components": [rt((0.5, 0.5), (0, 110), (600, 700)),
                                                  {"type": "UiImage", "sprite": "sprites/ui/panel.svg"}]},
-                label("Title", "GAME OVER", (0, 360), (560, 110), 80, "#E5484D"),
-                button("Replay", "REPLAY", (0, 10), (380, 120), "sprites/ui/button_green.svg", "ResetGame"),
-                button("Back", "MENU", (0, -130), (380, 110), "sprites/ui/button_blue.svg", "Back")]}
+                label("Title", "GAME OVER", (0, 365), (580, 100), 60, "#E5484D", key="runner.game_over"),
+                button("Replay", "REPLAY", (0, 10), (380, 120), "sprites/ui/button_green.svg", "ResetGame", "runner.replay"),
+                button("Back", "MENU", (0, -130), (380, 110), "sprites/ui/button_blue.svg", "Back", "runner.menu")]}
     anim = {"type": "Animator", "defaultState": "idle", "states": [
         {"name": "idle", "clip": {"length": 1, "loop": True}},
         {"name": "start_game_effect", "clip": {"length": 0.5, "tracks": [
@@ -238,6 +241,7 @@ def effect():
 def common(background, cloud_tint):
     g = groups()
     objects = [
+        {"name": "Language", "components": [{"type": "LocalizationManager", "languageFile": "lang/runner.xml"}]},
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
          "components": [{"type": "Camera", "orthographicSize": 7, "backgroundColor": background}]},
         {"name": "Game", "components": [
@@ -367,7 +371,7 @@ def fly_mod():
         {"type": "SpriteRenderer", "sprite": "sprites/runner/player.svg", "sortingOrder": 30},
         {"type": "CircleCollider2D", "radius": 0.3, "isTrigger": True},
         {"type": "PlayerControl"}]})
-    objects.append(screens("SKY RUNNER", "HOLD TO FLY", "#2E3F66"))
+    objects.append(screens("SKY RUNNER", "HOLD TO FLY", "#2E3F66", "runner.sky_title", "runner.hold_to_fly"))
     return scene(objects)
 
 
@@ -381,11 +385,11 @@ def crush_mod():
         {"name": "Right", "position": [4.45, 0], "components": [{"type": "BoxCollider2D", "size": [1, 40]}]}]})
     for i, (x, skin) in enumerate(((-2.2, "zombie"), (0, "player"), (2.2, "clown"))):
         objects.append({"template": f"runner/ragdoll_{skin}", "name": f"Ragdoll {i + 1}",
-                        "position": [x, -1.2 + (0.5 if i == 1 else 0), 0]})
-        objects.append({"name": f"Hook {i + 1}", "position": [x, 0.6 + (0.5 if i == 1 else 0)],
+                        "position": [x, -1.5 - (0.4 if i == 1 else 0), 0]})
+        objects.append({"name": f"Hook {i + 1}", "position": [x, 0.3 - (0.4 if i == 1 else 0)],
                         "components": [{"type": "SpriteRenderer", "sprite": "sprites/runner/hook.svg",
                                         "sortingOrder": 26}]})
-    objects.append(screens("CRUSH RUNNER", "TAP TO START", "#F4F1EA"))
+    objects.append(screens("CRUSH RUNNER", "TAP TO START", "#F4F1EA", "runner.crush_title", "runner.tap_to_start"))
     # Each ragdoll has a layer of its own that does not touch itself, so its limbs overlap freely.
     return scene(objects, {"physics": {"gravity": [0, -9.81], "ignoreLayerCollisions": [[8, 8], [9, 9], [10, 10]]}})
 
