@@ -7,12 +7,18 @@
 
 namespace rd::runner {
 
+namespace {
+constexpr float kBloodSeconds = 1.5f;  // a splash leaves the scene once its drops have fallen
+}  // namespace
+
 void PartDamage::start() { newPlayground = scene().findObjectOfType<NewPlayground>(); }
 
 void PartDamage::onCollisionEnter(const Collision2D& collision) {
   if (!collision.object || !collision.object->compareTag("Enemy")) return;
   if (NewPlayground* holder = newPlayground.get(); holder && !holder->Blood.empty())
-    for (const ContactPoint2D& p : collision.contacts) spawn(*this, holder->Blood, {p.point.x, p.point.y, 0});
+    for (const ContactPoint2D& p : collision.contacts)
+      if (Object* splash = spawn(*this, holder->Blood, {p.point.x, p.point.y, 0}))
+        scene().destroy(splash, kBloodSeconds);
   takeHit();
 }
 
