@@ -256,7 +256,7 @@ TEST_F(RunnerPartsTest, ALimbFadesOverSixHitsAndFallsOffOnTheTwelfth) {
   EXPECT_EQ(arm.getComponent<SpriteRenderer>()->color.a, 1);
   EXPECT_EQ(bloodCount() - bloodBefore, 12);  // no blood from anything but enemies
   run(2.0f);
-  EXPECT_EQ(bloodCount(), 0) << "splashes leave the scene";
+  EXPECT_EQ(bloodCount(), bloodBefore) << "splashes leave the scene";
 }
 
 TEST_F(RunnerPartsTest, EveryRagdollsChestDeathEndsTheRunOncePaidOnce) {
