@@ -248,8 +248,8 @@ def common(background, cloud_tint):
             {"type": "GameController", "effect": "Effect", "soundPlay": "Game/Play:SoundSource",
              "soundDie": "Game/Die:SoundSource"}],
          "children": [
-             {"name": "Play", "components": [{"type": "SoundSource", "clip": "sounds/engine_loop.wav", "loop": True,
-                                              "volume": 0.25, "playOnAwake": False}]},
+             {"name": "Play", "components": [{"type": "SoundSource", "clip": "sounds/wind_loop.wav", "loop": True,
+                                              "volume": 0.35, "playOnAwake": False}]},
              {"name": "Die", "components": [{"type": "SoundSource", "clip": "sounds/crash.wav",
                                              "playOnAwake": False}]}]},
         sky_tile("Sky A", 0, cloud_tint), sky_tile("Sky B", 17, cloud_tint),
