@@ -68,8 +68,6 @@ TEST_F(ShellScenesTest, HubButtonsLeadWhereTheirModesAre) {
   };
   const Case refused[] = {
       {"/Canvas/Main/Modes/Crash", "Scene 'StickMain' couldn't be loaded"},
-      {"/Canvas/Main/Modes/FlyRunner", "Scene 'FlyMod' couldn't be loaded"},
-      {"/Canvas/Main/Modes/CrushRunner", "Scene 'Crush Mod' couldn't be loaded"},
   };
   for (const Case& c : refused) {
     LogCapture log;

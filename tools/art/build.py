@@ -15,6 +15,7 @@ import kids  # noqa: E402
 import inner  # noqa: E402
 import letters  # noqa: E402
 import props  # noqa: E402
+import runner  # noqa: E402
 import skins  # noqa: E402
 import stick  # noqa: E402
 import tiles  # noqa: E402
@@ -34,6 +35,7 @@ FAMILIES = {
     "tiles": tiles.build,
     "effects": effects.build,
     "kids": kids.build,
+    "runner": runner.build,
 }
 
 

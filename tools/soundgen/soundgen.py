@@ -160,6 +160,17 @@ def engine_loop(rng):
     return [v - mean for v in out]
 
 
+def wind_loop(rng):
+    """Two seconds of wind rushing past a flyer that loop without a seam: noise filtered over three
+    laps of the same two seconds (the last lap kept), swelling once a second."""
+    n = 2 * RATE
+    laps = white(rng, n) * 3
+    rush = filtered(filtered(laps, "lowpass", 900.0), "highpass", 180.0)[2 * n:]
+    whistle = filtered(laps, "bandpass", 1500.0, q=6.0)[2 * n:]
+    swell = [0.75 + 0.25 * math.sin(2 * math.pi * i / RATE) for i in range(n)]
+    return [w * (r + 0.3 * h) for w, r, h in zip(swell, rush, whistle)]
+
+
 def sweep_noise(rng, seconds, centre, q, envelope):
     n = samples(seconds)
     return mul(filtered(white(rng, n), "bandpass", centre, q), curve(n, envelope))
@@ -289,8 +300,9 @@ SOUNDS = {
     "coin": (coin, 16),
     "blood_splat": (blood_splat, 17),
     "bone_break": (bone_break, 18),
+    "wind_loop": (wind_loop, 19),
 }
-LOOPS = {"engine_loop"}  # no fades: they must join end to start
+LOOPS = {"engine_loop", "wind_loop"}  # no fades: they must join end to start
 
 
 def main():
