@@ -10,6 +10,7 @@ std::string usageText() {
   return "usage: ragdoll [--headless] [--scene NAME] [--seconds S] [--dt D] [--seed N] [--input FILE]\n"
          "               [--screenshot T:FILE]... [--dump FILE] [--prefs FILE] [--log FILE]\n"
          "               [--ads all|none|interstitial|rewarded] [--lang TAG] [--window WxH] [--audio]\n"
+         "               [--platform mobile|desktop]\n"
          "               [--assets DIR] [--check-data] [--help] [--version]";
 }
 
@@ -77,6 +78,9 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
       if (!value(o.lang) || o.lang.empty() || o.lang.size() > 16 ||
           o.lang.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-_") != std::string::npos)
         return fail("--lang needs a language tag such as EN or RU");
+    } else if (a == "--platform") {
+      if (!value(o.platform) || (o.platform != "mobile" && o.platform != "desktop"))
+        return fail("--platform takes mobile or desktop");
     } else if (a == "--window") {
       if (!value(v)) return fail("--window needs WxH");
       int w = 0, h = 0;

@@ -11,7 +11,7 @@ TEST(RunOptions, ParsesTheHeadlessForm) {
   std::string err;
   auto o = parseRunOptions({"--headless", "--scene", "Game", "--seconds", "3", "--dt", "0.02", "--seed", "7",
                             "--screenshot", "1.5:a.png", "--screenshot", "2:b.png", "--ads", "none",
-                            "--window", "720x1280", "--lang", "RU"},
+                            "--window", "720x1280", "--lang", "RU", "--platform", "mobile"},
                            err);
   ASSERT_TRUE(o) << err;
   EXPECT_TRUE(o->headless);
@@ -21,12 +21,14 @@ TEST(RunOptions, ParsesTheHeadlessForm) {
   ASSERT_EQ(o->screenshots.size(), 2u);
   EXPECT_EQ(o->screenshots[0].second, "a.png");
   EXPECT_EQ(o->windowHeight, 1280);
+  EXPECT_EQ(o->platform, "mobile");
 }
 
 TEST(RunOptions, RefusesBadFlagsAndValues) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"}, {"--seconds"}, {"--seconds", "-1"}, {"--dt", "0"}, {"--seed", "x"},
-      {"--screenshot", "soon.png"}, {"--ads", "some"}, {"--window", "12x"}, {"--lang", "e n"}, {"--scene", ""}};
+      {"--screenshot", "soon.png"}, {"--ads", "some"}, {"--window", "12x"}, {"--lang", "e n"}, {"--scene", ""},
+      {"--platform", "tablet"}};
   for (auto& args : bad) {
     std::string err;
     EXPECT_FALSE(parseRunOptions(args, err)) << args[0];
