@@ -1,7 +1,19 @@
 #include "game/register.h"
 
+#include "game/particle_effect.h"
+#include "game/sprite_scaler.h"
+#include "game/stats.h"
+#include "game/take_screen_shot.h"
+#include "game/texture_mover.h"
+
 namespace rd {
 
-void registerGameTypes(Registry& registry) {}
+void registerGameTypes(Registry& registry) {
+  registry.add<SpriteScaler>("SpriteScaler");
+  registry.add<TextureMover>("TextureMover");
+  registry.add<ParticleEffect>("ParticleEffect");
+  registry.add<Stats>("Stats");
+  registry.add<takeScreenShot>("takeScreenShot");
+}
 
 }  // namespace rd
