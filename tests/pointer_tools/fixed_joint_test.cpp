@@ -1,5 +1,9 @@
 // Welding with the secondary button: two picks weld the first to the second with the line between
 // them; an empty pick changes nothing; an object cannot be welded to itself or to a body-less one.
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
 #include "platform/core/log.h"
 #include "platform/physics/fixed_joint.h"
 #include "platform/render/line_renderer.h"
@@ -50,11 +54,12 @@ TEST_F(WeldTest, AnEmptyPickBetweenTwoObjectsChangesNothingAndTheyAreWelded) {
   EXPECT_NEAR(to.x, 2, 1e-4f);
   EXPECT_NEAR(to.y, 1, 1e-4f);
 
-  // Welded, they move as one.
+  // Welded, they move as one: a knock on the crate swings the pair without changing its shape.
   body(a).setVelocity({0, 3});
   run(0.5f);
-  EXPECT_NEAR(b->position2D().y - a->position2D().y, 1, 0.02f);
-  EXPECT_NEAR(body(b).velocity().y, body(a).velocity().y, 0.05f);
+  EXPECT_GT(b->position2D().y, 1.05f) << "the plank came along";
+  EXPECT_NEAR(glm::length(b->position2D() - a->position2D()), std::sqrt(17.0f), 0.02f);
+  EXPECT_NEAR(std::remainder(b->rotationZ() - a->rotationZ(), 360.0f), -90, 0.5f);
 }
 
 TEST_F(WeldTest, ItselfOrSomethingWithoutABodyWeldsNothingWithOneLine) {

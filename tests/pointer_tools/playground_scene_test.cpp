@@ -2,6 +2,7 @@
 // pulled and welded, and the hub's tile leads to it.
 #include "platform/core/input_event.h"
 #include "platform/core/log.h"
+#include "platform/ui/button.h"
 #include "platform/physics/hinge_joint.h"
 #include "platform/render/line_renderer.h"
 #include "pointer_tools/brain_damage_handler.h"

@@ -52,6 +52,8 @@ TEST_F(PointerToolsTest, BloodAndSoundPlayOnlyAboveTheirSpeeds) {
   blood->looping = false;
   blood->bursts = {{0, 5}};
   blood->rateOverTime = 0;
+  blood->stop();
+  blood->clear();
   auto* burst = part->addComponent<bodyParticleManager>();
   frame();
   burst->onCollisionEnter(knock(10));
