@@ -7,6 +7,7 @@
 #include "platform/render/line_renderer.h"
 #include "pointer_tools/brain_damage_handler.h"
 #include "pointer_tools/mouse_interaction_script.h"
+#include "pointer_tools/play_button_clicked.h"
 #include "pointer_tools_fixture.h"
 
 namespace rd::test {
@@ -47,6 +48,32 @@ TEST_F(PointerToolsTest, TheHubsToolsTileOpensThePlayground) {
   engine.inputEvent(tap);
   for (int f = 0; f < 5 && engine.scene().name() != "Playground"; ++f) frame();
   EXPECT_EQ(engine.scene().name(), "Playground");
+}
+
+TEST_F(PointerToolsTest, TheBackKeyAndTheHomeButtonLeadToTheHub) {
+  for (bool homeButton : {false, true}) {
+    ASSERT_TRUE(engine.loadSceneNow("Playground"));
+    frame();
+    if (homeButton) {
+      InputEvent tap;
+      tap.kind = InputEvent::Kind::Click;
+      tap.name = "/Canvas/Home";
+      engine.inputEvent(tap);
+    } else {
+      key("Escape", true);
+    }
+    for (int f = 0; f < 5 && engine.scene().name() != "MainMenu"; ++f) frame();
+    key("Escape", false);
+    EXPECT_EQ(engine.scene().name(), "MainMenu") << (homeButton ? "home button" : "back key");
+  }
+}
+
+TEST_F(PointerToolsTest, TheStartScreenOpensBuildIndexOneWhileThePointerIsHeld) {
+  make("Start")->addComponent<playButtonClicked>();
+  run(0.2f);
+  EXPECT_FALSE(engine.sceneLoadPending()) << "waits for a press";
+  press({10, 10});
+  EXPECT_EQ(engine.scene().name(), engine.buildScenes()[1]);
 }
 
 }  // namespace
