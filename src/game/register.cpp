@@ -1,6 +1,7 @@
 #include "game/register.h"
 
 #include "game/particle_effect.h"
+#include "game/skin_on_load.h"
 #include "game/sprite_scaler.h"
 #include "game/stats.h"
 #include "game/take_screen_shot.h"
@@ -9,6 +10,7 @@
 namespace rd {
 
 void registerGameTypes(Registry& registry) {
+  registry.add<SkinOnLoad>("SkinOnLoad");
   registry.add<SpriteScaler>("SpriteScaler");
   registry.add<TextureMover>("TextureMover");
   registry.add<ParticleEffect>("ParticleEffect");

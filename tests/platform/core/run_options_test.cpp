@@ -22,13 +22,16 @@ TEST(RunOptions, ParsesTheHeadlessForm) {
   EXPECT_EQ(o->screenshots[0].second, "a.png");
   EXPECT_EQ(o->windowHeight, 1280);
   EXPECT_EQ(o->platform, "mobile");
+  EXPECT_FALSE(o->renderEvery);
+  EXPECT_TRUE(parseRunOptions({"--render", "every"}, err)->renderEvery);
+  EXPECT_FALSE(parseRunOptions({"--render", "captured"}, err)->renderEvery);
 }
 
 TEST(RunOptions, RefusesBadFlagsAndValues) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"}, {"--seconds"}, {"--seconds", "-1"}, {"--dt", "0"}, {"--seed", "x"},
       {"--screenshot", "soon.png"}, {"--ads", "some"}, {"--window", "12x"}, {"--lang", "e n"}, {"--scene", ""},
-      {"--platform", "tablet"}};
+      {"--render"}, {"--render", "some"}, {"--platform", "tablet"}};
   for (auto& args : bad) {
     std::string err;
     EXPECT_FALSE(parseRunOptions(args, err)) << args[0];
