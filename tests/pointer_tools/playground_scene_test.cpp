@@ -39,6 +39,23 @@ TEST_F(PointerToolsTest, ThePlaygroundSettlesWithItsDummiesHangingStill) {
   EXPECT_GE(props, 8);
 }
 
+TEST_F(PointerToolsTest, APistolBulletTakesAHangingDummysHeadAndTheBodyFalls) {
+  ASSERT_TRUE(engine.loadSceneNow("Playground"));
+  run(0.5f);
+  Ref<Object> head = engine.scene().find("/Dummy 1/Head");
+  Object* chest = engine.scene().find("/Dummy 1/Chest");
+  ASSERT_TRUE(head);
+  ASSERT_NE(chest, nullptr);
+  const float hanging = chest->position().y;
+  Object* bullet = engine.instantiate("pointer_tools/bullet", {-9.2f, head->position().y - 0.05f, 0}, Quat(1, 0, 0, 0));
+  body(bullet).setVelocity({30, 0});
+  run(0.3f);
+  EXPECT_FALSE(head) << "the bullet took the head";
+  run(0.7f);
+  EXPECT_LT(chest->position().y, hanging - 1) << "nothing holds the body up";
+  EXPECT_NE(engine.scene().find("/Hook 1"), nullptr) << "the hook stays";
+}
+
 TEST_F(PointerToolsTest, TheHubsToolsTileOpensThePlayground) {
   ASSERT_TRUE(engine.loadSceneNow("MainMenu"));
   frame();
