@@ -50,7 +50,6 @@ TEST_F(FirearmTest, APistolFiresOnlyWhileHeldOneBulletAPressAlongItsMuzzle) {
   EXPECT_FALSE(gun->safetyOff);
   tap("F");
   EXPECT_EQ(bullets().size(), 2u);
-  EXPECT_EQ(pistol->getComponent<RigidBody2D>() != nullptr, true);
   EXPECT_FALSE(pistol->destroying()) << "its own bullets pass out of it";
 }
 

@@ -68,14 +68,12 @@ TEST_F(PullTest, AHeldCrateIsPulledToThePointerAndLetGoWhenReleased) {
 }
 
 TEST_F(PullTest, KeysAndTurnButtonsTurnOnlyAHeldObject) {
-  Object* ui = make("Canvas");
   auto* left = make("Left")->addComponent<Button>();
   auto* right = make("Right")->addComponent<Button>();
   Object* o = box("Crate", {0, 0, 0});
   auto& pull = draggable(o);
   pull.turn1 = left;
   pull.turn2 = right;
-  (void)ui;
   frame();
   // Free: nothing turns it.
   left->onClick.invoke();
@@ -102,8 +100,9 @@ TEST_F(PullTest, KeysAndTurnButtonsTurnOnlyAHeldObject) {
   EXPECT_NEAR(o->rotationZ(), before + 50 * engine.time().deltaTime, 1e-3f);
 }
 
-// A prop of the playground under gravity (its free barrel, 1.3 kg): it follows the pointer across the room quickly, without
-// overshooting, sags only a little below it, and never goes through the floor.
+// A prop of the playground under gravity (its free barrel, 1.3 kg): it follows the pointer across
+// the room quickly, without overshooting, sags only a little below it, and never goes through the
+// floor.
 TEST_F(PullTest, APlaygroundPropFollowsFirmlyAndStaysAboveTheFloor) {
   ASSERT_TRUE(engine.loadSceneNow("Playground"));
   frame();
