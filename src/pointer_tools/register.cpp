@@ -5,6 +5,7 @@
 #include "pointer_tools/brain_damage_handler.h"
 #include "pointer_tools/bullet_collision.h"
 #include "pointer_tools/bullets.h"
+#include "pointer_tools/chosen_item_marks.h"
 #include "pointer_tools/default_pistol.h"
 #include "pointer_tools/default_rifle.h"
 #include "pointer_tools/fixed_joint.h"
@@ -32,6 +33,7 @@ void registerPointerToolsTypes(Registry& registry) {
   mode.add<soundPlayer>("soundPlayer");
   mode.add<playerCollision>("playerCollision");
   mode.add<BackToHub>("BackToHub");
+  mode.add<ChosenItemMarks>("ChosenItemMarks");
 }
 
 }  // namespace rd

@@ -1,12 +1,14 @@
 // The item buttons on a computer (choose, then E places at the pointer) and on a phone (placed at
-// once in the middle of the view).
+// once in the middle of the view), and the tick on the chosen kind's button.
 #include "platform/ui/button.h"
+#include "pointer_tools/chosen_item_marks.h"
 #include "pointer_tools/spawn_stuff.h"
 #include "pointer_tools_fixture.h"
 
 namespace rd::test {
 namespace {
 
+using pointer_tools::ChosenItemMarks;
 using pointer_tools::SpawnStuff;
 
 class SpawnStuffTest : public PointerToolsTest {
@@ -76,6 +78,22 @@ TEST_F(SpawnStuffTest, OnAPhoneAButtonPlacesAtTheCentreOfTheViewAndEDoesNothing)
     EXPECT_EQ(count(c.name), 1) << c.name;
   }
   EXPECT_FALSE(spawner->bricks || spawner->concrete || spawner->gun || spawner->ak);
+}
+
+TEST_F(SpawnStuffTest, TheChosenKindsButtonWearsTheOnlyTick) {
+  auto* ticks = make("Ticks")->addComponent<ChosenItemMarks>();
+  ticks->spawner = spawner;
+  for (const char* name : {"Brick tick", "Concrete tick", "Pistol tick", "Rifle tick"}) ticks->marks.push_back(make(name));
+  struct Case {
+    Button* button;
+    int tick;
+  };
+  const Case cases[] = {{spawner->gunbtn.get(), 2}, {spawner->brickbtn.get(), 0}, {spawner->akbtn.get(), 3}};
+  for (const Case& c : cases) {
+    c.button->onClick.invoke();
+    frame();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(ticks->marks[i]->activeSelf(), i == c.tick) << c.tick << " " << i;
+  }
 }
 
 }  // namespace
