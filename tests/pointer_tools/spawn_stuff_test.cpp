@@ -83,7 +83,8 @@ TEST_F(SpawnStuffTest, OnAPhoneAButtonPlacesAtTheCentreOfTheViewAndEDoesNothing)
 TEST_F(SpawnStuffTest, TheChosenKindsButtonWearsTheOnlyTick) {
   auto* ticks = make("Ticks")->addComponent<ChosenItemMarks>();
   ticks->spawner = spawner;
-  for (const char* name : {"Brick tick", "Concrete tick", "Pistol tick", "Rifle tick"}) ticks->marks.push_back(make(name));
+  for (const char* name : {"Brick tick", "Concrete tick", "Pistol tick", "Rifle tick"})
+    ticks->marks.push_back(make(name));
   struct Case {
     Button* button;
     int tick;
