@@ -19,6 +19,7 @@ import runner  # noqa: E402
 import skins  # noqa: E402
 import stick  # noqa: E402
 import tiles  # noqa: E402
+import tools  # noqa: E402
 import ui  # noqa: E402
 import vehicles  # noqa: E402
 from svgkit import WRITTEN  # noqa: E402
@@ -36,6 +37,7 @@ FAMILIES = {
     "effects": effects.build,
     "kids": kids.build,
     "runner": runner.build,
+    "tools": tools.build,
 }
 
 
