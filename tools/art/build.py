@@ -17,6 +17,7 @@ import props  # noqa: E402
 import skins  # noqa: E402
 import stick  # noqa: E402
 import tiles  # noqa: E402
+import tractor  # noqa: E402
 import ui  # noqa: E402
 import vehicles  # noqa: E402
 from svgkit import WRITTEN  # noqa: E402
@@ -32,6 +33,7 @@ FAMILIES = {
     "ui": ui.build,
     "tiles": tiles.build,
     "effects": effects.build,
+    "tractor": tractor.build,
 }
 
 
