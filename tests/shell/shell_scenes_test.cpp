@@ -74,7 +74,6 @@ TEST_F(ShellScenesTest, HubButtonsLeadWhereTheirModesAre) {
     const char* line;
   };
   const Case refused[] = {
-      {"/Canvas/Main/Modes/Crash", "Scene 'StickMain' couldn't be loaded"},
       {"/Canvas/Main/Modes/FlyRunner", "Scene 'FlyMod' couldn't be loaded"},
       {"/Canvas/Main/Modes/CrushRunner", "Scene 'Crush Mod' couldn't be loaded"},
   };
@@ -84,6 +83,10 @@ TEST_F(ShellScenesTest, HubButtonsLeadWhereTheirModesAre) {
     EXPECT_TRUE(log.contains(c.line)) << c.button << ": " << log.text();
     EXPECT_EQ(engine.scene().name(), "MainMenu");
   }
+  click("/Canvas/Main/Modes/Crash");
+  ASSERT_EQ(engine.scene().name(), "StickMain");
+  ASSERT_TRUE(engine.loadSceneNow("MainMenu"));
+  run(0.1f);
   click("/Canvas/Main/Rate");
   click("/Canvas/Main/More");
   EXPECT_EQ(recordedLinks().size(), 2u);

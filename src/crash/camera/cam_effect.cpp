@@ -62,7 +62,10 @@ void CamEffect::PlayScene(std::string scene) {
   startRoutine(closeVignette(std::move(scene), -1));
 }
 
-void CamEffect::PlayScreenBlack(Object* tractor) { startRoutine(screenBlack(tractor)); }
+void CamEffect::PlayScreenBlack(Object* tractor) {
+  if (black_ && engine().scheduler().running(black_)) return;
+  black_ = startRoutine(screenBlack(tractor));
+}
 
 Routine CamEffect::closeVignette(std::string scene, int buildIndex) {
   takeVignette();

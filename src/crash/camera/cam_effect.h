@@ -42,7 +42,8 @@ public:
   void PlayLevel(int buildIndex);
   // Closes the vignette, then loads the scene of that name.
   void PlayScene(std::string scene);
-  // The black fade; at its darkest the scene's RespawnMenu replaces `tractor`.
+  // The black fade; at its darkest the scene's RespawnMenu replaces `tractor`. One black fade at a
+  // time: asks while one runs (a tractor in the zone and on its back at once) change nothing.
   void PlayScreenBlack(Object* tractor);
 
   void start() override;
@@ -52,6 +53,7 @@ private:
   Routine closeVignette(std::string scene, int buildIndex);
   Routine screenBlack(Ref<Object> tractor);
   void takeVignette();
+  RoutineId black_ = 0;  // the running black fade
 };
 
 }  // namespace rd::crash

@@ -85,6 +85,7 @@ void ButtonLevel::update() {
 
 void ButtonLevel::ConfirmBuy() {
   show(_panel);
+  if (BuyLevel* menu = _mMenu.get(); menu && menu->_txtPrice) menu->_txtPrice->text = std::to_string(price);
   Button* okButton = ok.get();
   if (!okButton) return;
   okButton->onClick.removeAllListeners();

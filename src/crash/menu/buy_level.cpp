@@ -3,6 +3,7 @@
 #include "platform/audio/sound_source.h"
 #include "platform/core/object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/ui_text.h"
 
 namespace rd::crash {
 
@@ -11,6 +12,7 @@ void BuyLevel::describe(TypeBuilder<BuyLevel>& t) {
       .field("_noBuy", &BuyLevel::_noBuy)
       .field("_panelBuy", &BuyLevel::_panelBuy)
       .field("_clip", &BuyLevel::_clip)
+      .field("_txtPrice", &BuyLevel::_txtPrice)
       .method("PlayClickSound", &BuyLevel::PlayClickSound)
       .method("ButtonNo", &BuyLevel::ButtonNo);
 }
