@@ -8,6 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import crash_icons  # noqa: E402
 import effects  # noqa: E402
 import ground  # noqa: E402
 import icons  # noqa: E402
@@ -34,6 +35,7 @@ FAMILIES = {
     "tiles": tiles.build,
     "effects": effects.build,
     "tractor": tractor.build,
+    "crashicons": crash_icons.build,
 }
 
 

@@ -38,7 +38,7 @@ def body():
     s.line([(-20, 4), (-5, -30)], P.CHARCOAL, 6)
     s.shape(G.rrect(-18, -36, 8, -26, 4), P.CHARCOAL, lw=P.DETAIL)
     # rear fender over the big wheel
-    fender = G.arc(-85, 45, 66, 180, 360, 24) + list(reversed(G.arc(-85, 45, 56, 180, 360, 24)))
+    fender = G.arc(-85, 45, 62, 180, 360, 24) + list(reversed(G.arc(-85, 45, 54, 180, 360, 24)))
     s.shape(fender, BODY)
     return s
 
