@@ -77,12 +77,31 @@ TEST_F(FadesTest, TheBackButtonClosesTheVignetteWhilePausedThenLoadsTheMenu) {
   for (int step = 0; step < 9; ++step) EXPECT_NEAR(seen[step], CamEffect::vignetteAt(step), 1e-5f) << step;
 }
 
+// Lays the tractor on its roof on the flat start of the track.
+void layOnItsBack(Object& tractor) {
+  tractor.setPosition({-8, 2.5f, 0});
+  tractor.setRotationZ(180);
+  for (auto* body : tractor.getComponentsInChildren<RigidBody2D>()) body->setVelocity({0, 0});
+}
+
+TEST_F(FadesTest, ATractorThatRightsItselfWithinASecondStays) {
+  open(0);
+  Ref<Object> tractor = roots("Tractor").at(0);
+  layOnItsBack(*tractor);
+  run(0.6f);
+  ASSERT_TRUE(tractor->getComponent<crash::TracktorMenu>()->isFly);
+  tractor->setPosition({-8, 1.3f, 0});
+  tractor->setRotationZ(0);
+  run(2.0f);
+  ASSERT_TRUE(tractor) << "not replaced";
+  EXPECT_FALSE(tractor->getComponent<crash::TracktorMenu>()->resp);
+  EXPECT_EQ(tractor->getComponent<crash::TracktorMenu>()->tmpTimer, 0.0f);
+}
+
 TEST_F(FadesTest, ATractorStuckOnItsBackIsReplacedOnce) {
   open(0);
   Ref<Object> old = roots("Tractor").at(0);
-  old->setPosition({-8, 2.5f, 0});
-  old->setRotationZ(180);
-  for (auto* body : old->getComponentsInChildren<RigidBody2D>()) body->setVelocity({0, 0});
+  layOnItsBack(*old);
   run(1.0f);
   auto* flip = old->getComponent<crash::TracktorMenu>();
   ASSERT_NE(flip, nullptr);
