@@ -177,15 +177,19 @@ TEST_F(MoreGamesTest, PanelShowsAGameOfTheFeedOrHides) {
 TEST_F(MoreGamesTest, PromoPanelsInTurnThenAtRandom) {
   const std::string objects = R"([{"name":"Promo","components":[{"type":"RandomPromo","Promo":["A","B","C"]}]},
       {"name":"A"},{"name":"B"},{"name":"C"}])";
-  for (const char* expected : {"A", "B", "C"}) {
+  // Which panels show after a start, as "A", "B", "C" in order.
+  auto start = [&] {
     scene(objects);
     frame();
-    for (const char* panel : {"A", "B", "C"}) EXPECT_EQ(at(panel).activeSelf(), std::string(panel) == expected) << expected;
-  }
+    std::string shown;
+    for (const Ref<Object>& panel : component<RandomPromo>("Promo").Promo) shown += panel->activeSelf() ? panel->name() : "";
+    return shown;
+  };
+  EXPECT_EQ(start(), "A");
+  EXPECT_EQ(start(), "B");
+  EXPECT_EQ(start(), "C");
   LogCapture log;
-  scene(objects);
-  frame();
-  EXPECT_EQ(at("A").activeSelf() + at("B").activeSelf() + at("C").activeSelf(), 1);
+  EXPECT_EQ(start().size(), 1u) << "one panel at random";
   EXPECT_EQ(keys::kPromo.read(), 3);
   EXPECT_TRUE(log.contains("Random"));
 }
@@ -231,7 +235,9 @@ TEST_F(MoreGamesTest, CrossPromoLoaderReportsOnceWithItsMessage) {
     for (int i = 0; i < 3; ++i) frame();
     ASSERT_EQ(reports.size(), 1u) << c.url;
     EXPECT_EQ(reports[0].substr(0, c.error.size()), c.error) << c.url << ": " << reports[0];
-    if (c.error.empty()) EXPECT_EQ(reports[0], "");
+    if (c.error.empty()) {
+      EXPECT_EQ(reports[0], "");
+    }
     EXPECT_EQ(ItemChange::Instance->NewGameIconLoad, c.iconFlag) << c.url;
     EXPECT_FALSE(engine.scene().find("Loader")) << "the loader removes itself";
     engine.scene().destroy(&ItemChange::Instance->object());
