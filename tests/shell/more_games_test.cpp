@@ -39,6 +39,7 @@ protected:
             {"/no-image", HttpTestServer::reply("200 OK", "<promo>" + game("a", "b") + "<game><link>c</link></game></promo>")},
             {"/error", HttpTestServer::reply("500 Internal Server Error", "<promo></promo>")},
             {"/oversize", HttpTestServer::chunked(kFeedMaxBytes + 1000)},
+            {"/slow", HttpTestServer::silent()},
             {"/promo-garbage", HttpTestServer::reply("200 OK", "{not json")},
         }) {
     registerUiTypes(Registry::global());
@@ -126,6 +127,7 @@ TEST_F(MoreGamesTest, BadFeedsLeaveTheContainerEmptyWithOneLine) {
       {server.url("/no-image"), "a game of the feed has no \"image\"; the feed is not used"},
       {server.url("/error"), "the feed server answered with status 500"},
       {server.url("/oversize"), "cannot fetch the feed"},
+      {server.url("/slow"), "cannot fetch the feed"},
       {"", "no feed URL is set; no more games"},
   };
   for (const Case& c : cases) {
