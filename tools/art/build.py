@@ -11,6 +11,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import effects  # noqa: E402
 import ground  # noqa: E402
 import icons  # noqa: E402
+import kids  # noqa: E402
 import inner  # noqa: E402
 import letters  # noqa: E402
 import props  # noqa: E402
@@ -32,6 +33,7 @@ FAMILIES = {
     "ui": ui.build,
     "tiles": tiles.build,
     "effects": effects.build,
+    "kids": kids.build,
 }
 
 
