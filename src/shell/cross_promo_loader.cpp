@@ -16,11 +16,6 @@ std::string fileNameOf(const std::string& url) {
   const auto slash = url.rfind('/');
   return slash == std::string::npos ? url : url.substr(slash + 1);
 }
-
-// Waits for a request that may be missing.
-Routine awaitDone(WebHandle request) {
-  while (request && !request->done()) co_await nextFrame();
-}
 }  // namespace
 
 void CrossPromoLoader::start() {
