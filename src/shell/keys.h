@@ -98,4 +98,9 @@ inline const Key<std::string> kMoreAppLink{"MoreAppLink", "market://details?id=c
 inline const Key<std::string> kChannelLink{"ChannelLink",
                                            "https://www.youtube.com/@ragdollstudio?sub_confirmation=1"};
 
+// Where the more-games feed (XML) and the cross-promotion file (JSON) are fetched from; tests and
+// the local demo point them at a server on this machine.
+inline const Key<std::string> kMoreGamesFeedUrl{"MoreGamesFeedUrl", "https://ragdollstudio.example/more/games.xml"};
+inline const Key<std::string> kCrossPromoUrl{"CrossPromoUrl", "https://ragdollstudio.example/more/promo.json"};
+
 }  // namespace rd::keys
