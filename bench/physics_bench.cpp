@@ -150,7 +150,9 @@ Stats runRaw(int ragdolls, bool continuous, int steps) {
   world.SetContinuousPhysics(continuous);
   addRawWalls(world);
   for (int i = 0; i < ragdolls; ++i) addRawRagdoll(world, ragdollOrigin(i), i + 1);
-  return timeSteps(steps, [&] { world.Step(kStep, 8, 3); });
+  // The layer's own passes, so that both solve the same problem.
+  const rd::PhysicsSettings layer;
+  return timeSteps(steps, [&] { world.Step(kStep, layer.velocityIterations, layer.positionIterations); });
 }
 
 // --- the same world through our layer: scene objects, components, ignored pairs ----------

@@ -5,6 +5,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/scheduler.h"
 #include "platform/physics/rigid_body.h"
 
 namespace rd {
@@ -35,6 +36,20 @@ void Balance::update() {
   // The spin is the limb's own, so what the joints and contacts do to it stays real; a loaned spin
   // handed back after the step would pile up their pushes and fling the limb when balance goes.
   body->setAngularVelocity(turn / engine().time().fixedDeltaTime);
+}
+
+void Balance::knockOver(float seconds) {
+  setEnabled(false);
+  knockedUntil_ = engine().time().time + seconds;
+  if (standUp_ && engine().scheduler().running(standUp_)) return;
+  standUp_ = startRoutine(standUpWhenDue());
+}
+
+Routine Balance::standUpWhenDue() {
+  for (double left = knockedUntil_ - engine().time().time; left > 0; left = knockedUntil_ - engine().time().time)
+    co_await seconds(float(left));
+  standUp_ = 0;
+  setEnabled(true);
 }
 
 }  // namespace rd

@@ -3,6 +3,7 @@
 // angle, the shortest way round. A ragdoll stands because its torso and legs carry one each; it is
 // knocked over by switching them off (damage, explosions, thrown things).
 #include "platform/core/registry.h"
+#include "platform/core/routine.h"
 
 namespace rd {
 
@@ -22,6 +23,16 @@ public:
 
   void start() override;
   void update() override;
+
+  // Switches balance off for `seconds` of scaled time; a knock while it is off moves the end to
+  // `seconds` from now. One routine a limb, however often it is hit.
+  void knockOver(float seconds);
+
+private:
+  Routine standUpWhenDue();
+
+  double knockedUntil_ = 0;  // scaled time the knock ends
+  RoutineId standUp_ = 0;
 };
 
 }  // namespace rd

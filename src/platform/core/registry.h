@@ -47,8 +47,21 @@ struct MethodInfo {
   std::function<void(Component&, const MethodArg&)> call;
 };
 
-// Which per-frame hooks a type overrides, so the scene only walks the lists that matter.
-enum HookFlags : unsigned { kHookUpdate = 1, kHookFixed = 2, kHookLate = 4, kHookAll = 7 };
+// Which per-frame and contact hooks a type overrides, so the scene only walks the lists that matter
+// and physics only raises the contact events somebody handles.
+enum HookFlags : unsigned {
+  kHookUpdate = 1,
+  kHookFixed = 2,
+  kHookLate = 4,
+  kHookCollisionEnter = 8,
+  kHookCollisionStay = 16,
+  kHookCollisionExit = 32,
+  kHookTriggerEnter = 64,
+  kHookTriggerStay = 128,
+  kHookTriggerExit = 256,
+  kHookContacts = 504,
+  kHookAll = 511
+};
 
 struct TypeInfo {
   std::string name;
@@ -208,6 +221,14 @@ private:
     if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) h |= kHookUpdate;
     if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>) h |= kHookFixed;
     if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>) h |= kHookLate;
+    using OnCollision = void (Component::*)(const Collision2D&);
+    using OnTrigger = void (Component::*)(Collider2D&);
+    if constexpr (!std::is_same_v<decltype(&T::onCollisionEnter), OnCollision>) h |= kHookCollisionEnter;
+    if constexpr (!std::is_same_v<decltype(&T::onCollisionStay), OnCollision>) h |= kHookCollisionStay;
+    if constexpr (!std::is_same_v<decltype(&T::onCollisionExit), OnCollision>) h |= kHookCollisionExit;
+    if constexpr (!std::is_same_v<decltype(&T::onTriggerEnter), OnTrigger>) h |= kHookTriggerEnter;
+    if constexpr (!std::is_same_v<decltype(&T::onTriggerStay), OnTrigger>) h |= kHookTriggerStay;
+    if constexpr (!std::is_same_v<decltype(&T::onTriggerExit), OnTrigger>) h |= kHookTriggerExit;
     return h;
   }
   using Names = std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>>;

@@ -16,8 +16,9 @@ Scheduler::~Scheduler() { clear(); }
 
 void Scheduler::clear() {
   for (auto& e : routines_)
-    if (e->handle && !e->running) e->handle.destroy();
+    if (e->handle && !e->running && !e->finished) e->handle.destroy();
   routines_.clear();
+  live_.clear();
   calls_.clear();
   destroys_.clear();
 }
@@ -33,8 +34,9 @@ RoutineId Scheduler::start(Behaviour* owner, Routine routine) {
   auto entry = std::make_unique<Entry>(Entry{nextId_++, handle, Ref<Behaviour>(owner), time_.frameCount, 0});
   Entry& e = *entry;
   routines_.push_back(std::move(entry));
+  live_.emplace(e.id, &e);
   RoutineId id = e.id;
-  if (!step(e)) finish(routines_.size() - 1);  // ended or stopped before its first wait
+  if (!step(e)) finish(e);  // ended or stopped before its first wait
   return id;
 }
 
@@ -74,35 +76,40 @@ bool Scheduler::ready(const Entry& e) const {
   }
 }
 
-void Scheduler::finish(size_t index) {
-  Entry& e = *routines_[index];
+void Scheduler::finish(Entry& e) {
+  if (e.finished) return;
   if (e.handle) e.handle.destroy();
-  routines_.erase(routines_.begin() + static_cast<long>(index));
+  e.finished = true;
+  live_.erase(e.id);
+}
+
+void Scheduler::sweep() {
+  std::erase_if(routines_, [this](auto& e) {
+    if (e->cancelled && !e->running) finish(*e);
+    return e->finished;
+  });
 }
 
 bool Scheduler::running(RoutineId id) const {
-  for (auto& e : routines_)
-    if (e->id == id && !e->cancelled) return true;
-  return false;
+  auto it = live_.find(id);
+  return it != live_.end() && !it->second->cancelled;
 }
 
 void Scheduler::stop(RoutineId id) {
-  for (size_t i = 0; i < routines_.size(); ++i) {
-    Entry& e = *routines_[i];
-    if (e.id != id) continue;
-    // A routine stopping itself finishes when it next waits; its frame is never destroyed under it.
-    if (e.running) e.cancelled = true;
-    else finish(i);
-    return;
-  }
+  auto it = live_.find(id);
+  if (it == live_.end()) return;
+  Entry& e = *it->second;
+  // A routine stopping itself finishes when it next waits; its frame is never destroyed under it.
+  if (e.running) e.cancelled = true;
+  else finish(e);
 }
 
 void Scheduler::stopOwnedBy(const Behaviour* owner) {
   for (size_t i = routines_.size(); i-- > 0;) {
     Entry& e = *routines_[i];
-    if (e.owner.get() != owner && e.owner) continue;
+    if (e.finished || (e.owner.get() != owner && e.owner)) continue;
     if (e.running) e.cancelled = true;
-    else finish(i);
+    else finish(e);
   }
 }
 
@@ -110,9 +117,9 @@ void Scheduler::stopOnObject(const Object* object) {
   for (size_t i = routines_.size(); i-- > 0;) {
     Entry& e = *routines_[i];
     Behaviour* b = e.owner.get();
-    if (b && &b->object() != object) continue;
+    if (e.finished || (b && &b->object() != object)) continue;
     if (e.running) e.cancelled = true;
-    else finish(i);
+    else finish(e);
   }
 }
 
@@ -141,28 +148,16 @@ void Scheduler::destroyLater(Component* component, float seconds) {
 }
 
 void Scheduler::tick() {
-  // Routines: by id, so entries added or removed while one runs are handled.
-  std::vector<RoutineId> due;
+  // Routines: entries stay put until the sweep, so those started or stopped while one runs are
+  // handled; a routine started during the tick waits for the next one.
+  std::vector<Entry*> due;
   for (auto& e : routines_)
-    if (!e->cancelled && ready(*e)) due.push_back(e->id);
-  for (RoutineId id : due) {
-    auto it = std::find_if(routines_.begin(), routines_.end(), [id](auto& e) { return e->id == id; });
-    if (it == routines_.end()) continue;
-    Entry& e = **it;
-    if (!e.owner) {
-      finish(static_cast<size_t>(it - routines_.begin()));
-      continue;
-    }
-    if (!step(e)) {
-      auto again = std::find_if(routines_.begin(), routines_.end(), [id](auto& x) { return x->id == id; });
-      if (again != routines_.end()) finish(static_cast<size_t>(again - routines_.begin()));
-    }
+    if (!e->finished && !e->cancelled && ready(*e)) due.push_back(e.get());
+  for (Entry* e : due) {
+    if (e->finished || e->cancelled) continue;
+    if (!e->owner || !step(*e)) finish(*e);
   }
-  std::erase_if(routines_, [](auto& e) {
-    if (!e->cancelled || e->running) return false;
-    e->handle.destroy();
-    return true;
-  });
+  sweep();
 
   // Delayed calls that are due, in the order they were asked for.
   std::vector<Call> calls;

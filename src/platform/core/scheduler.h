@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/handle.h"
@@ -25,7 +26,7 @@ public:
   void stopOwnedBy(const Behaviour* owner);
   void stopOnObject(const Object* object);
   bool running(RoutineId id) const;
-  size_t routineCount() const { return routines_.size(); }
+  size_t routineCount() const { return live_.size(); }
 
   void invoke(Behaviour* owner, std::string method, float seconds);
   void cancelInvoke(const Behaviour* owner, std::string_view method);
@@ -48,6 +49,7 @@ private:
     double wakeAt;   // scaled time, for seconds waits
     bool running = false;
     bool cancelled = false;
+    bool finished = false;  // its frame is gone; the entry leaves the list at the end of the tick
   };
   struct Call {
     Ref<Behaviour> owner;
@@ -63,11 +65,14 @@ private:
   bool step(Entry& e);
   bool ready(const Entry& e) const;
   void arm(Entry& e);
-  void finish(size_t index);
+  void finish(Entry& e);
+  // Drops the finished entries, and the cancelled ones that are not running.
+  void sweep();
 
   const Time& time_;
   RoutineId nextId_ = 1;
-  std::vector<std::unique_ptr<Entry>> routines_;
+  std::vector<std::unique_ptr<Entry>> routines_;  // in the order they started
+  std::unordered_map<RoutineId, Entry*> live_;    // the unfinished ones by id
   std::vector<Call> calls_;
   std::vector<LateDestroy> destroys_;
 };

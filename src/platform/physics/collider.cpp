@@ -215,7 +215,7 @@ void Collider2D::checkPlaceOnBody() {
   if (!placeOnBody().nearlyEquals(place_)) refresh();
 }
 
-bool Collider2D::hasReceivers() const {
+const std::vector<Collider2D::Receiver>& Collider2D::receivers() const {
   ReceiverKey key;
   const auto& own = object().components();
   key.count = own.size();
@@ -234,15 +234,27 @@ bool Collider2D::hasReceivers() const {
       key.bodyLastGeneration = theirs.back()->handleGeneration();
     }
   }
-  if (key == receiverKey_) return hasReceivers_;
+  if (key == receiverKey_) return receivers_;
   receiverKey_ = key;
-  hasReceivers_ = false;
+  receivers_.clear();
+  contactHooks_ = 0;
   for (const Object* o : std::initializer_list<const Object*>{&object(), bodyObject}) {
     if (!o) continue;
-    for (const auto& c : o->components())
-      if (dynamic_cast<const Behaviour*>(c.get())) hasReceivers_ = true;
+    for (const auto& c : o->components()) {
+      if (!dynamic_cast<const Behaviour*>(c.get())) continue;
+      const TypeInfo* info = Registry::global().find(*c);
+      const unsigned hooks = (info ? info->hooks : kHookAll) & kHookContacts;
+      if (hooks == 0) continue;
+      receivers_.push_back({Ref<Component>(c.get()), hooks});
+      contactHooks_ |= hooks;
+    }
   }
-  return hasReceivers_;
+  return receivers_;
+}
+
+unsigned Collider2D::contactHooks() const {
+  receivers();
+  return contactHooks_;
 }
 
 // --- settings ---

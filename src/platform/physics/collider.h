@@ -80,8 +80,16 @@ public:
   void rememberTransform();
   // The object's layer as the contact filter last saw it.
   int cachedLayer() const { return layer_; }
-  // Whether any component could receive this collider's contacts (cached).
-  bool hasReceivers() const;
+  // The behaviours on this collider's object and its body's object that handle contact events,
+  // with the contact hooks (HookFlags) they override; resolved again only when those objects'
+  // component lists change.
+  struct Receiver {
+    Ref<Component> component;
+    unsigned hooks = 0;
+  };
+  const std::vector<Receiver>& receivers() const;
+  // The contact hooks any receiver overrides.
+  unsigned contactHooks() const;
   // Called by Box2D's destruction listener when it frees our fixture.
   void fixtureGone(b2Fixture* fixture);
 
@@ -114,7 +122,7 @@ private:
   physics_detail::Affine2 place_;    // collider object -> body frame, as the shapes were built
   std::uint32_t syncedVersion_ = 0;
   int layer_ = 0;
-  // What hasReceivers() last looked at: both objects' component lists and the body.
+  // What receivers() last looked at: both objects' component lists and the body.
   struct ReceiverKey {
     size_t count = ~size_t(0), bodyCount = 0;
     std::uint32_t last = 0, lastGeneration = 0, bodyLast = 0, bodyLastGeneration = 0;
@@ -122,7 +130,8 @@ private:
     bool operator==(const ReceiverKey&) const = default;
   };
   mutable ReceiverKey receiverKey_;
-  mutable bool hasReceivers_ = false;
+  mutable std::vector<Receiver> receivers_;
+  mutable unsigned contactHooks_ = 0;
   bool warnedShapes_ = false;
 };
 

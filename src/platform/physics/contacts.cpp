@@ -28,6 +28,20 @@ namespace {
 
 Vec2 bodyVelocity(const b2Body* body) { return fromB2(body->GetLinearVelocity()); }
 
+// The hook that handles an event of `kind` on a trigger or a solid contact.
+unsigned hookFor(ContactEvent::Kind kind, bool trigger) {
+  switch (kind) {
+    case ContactEvent::Kind::Begin: return trigger ? kHookTriggerEnter : kHookCollisionEnter;
+    case ContactEvent::Kind::Stay: return trigger ? kHookTriggerStay : kHookCollisionStay;
+    case ContactEvent::Kind::End: return trigger ? kHookTriggerExit : kHookCollisionExit;
+  }
+  return 0;
+}
+
+bool wanted(const Collider2D& a, const Collider2D& b, ContactEvent::Kind kind, bool trigger) {
+  return ((a.contactHooks() | b.contactHooks()) & hookFor(kind, trigger)) != 0;
+}
+
 }  // namespace
 
 void Physics2D::Impl::addPoints(ContactEvent& event, b2Contact* contact, bool flipped) const {
@@ -50,10 +64,9 @@ void Physics2D::Impl::BeginContact(b2Contact* contact) {
   if (!a || !b || a == b) return;
   const std::uint64_t key = pairKey(a->colliderId(), b->colliderId());
   TouchingPair& pair = pairs[key];
-  const bool wanted = a->hasReceivers() || b->hasReceivers();
   if (pair.fixtureContacts++ > 0) {
     // Another fixture of a pair that already touches: its points join this step's event.
-    if (wanted && pair.eventThisStep >= 0) addPoints(events[size_t(pair.eventThisStep)], contact, pair.a != a);
+    if (pair.eventThisStep >= 0) addPoints(events[size_t(pair.eventThisStep)], contact, pair.a != a);
     return;
   }
   if (pair.suspended) {
@@ -65,9 +78,11 @@ void Physics2D::Impl::BeginContact(b2Contact* contact) {
   pair.a = a;
   pair.b = b;
   pair.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-  if (!wanted) return;
-  pair.listened = true;
-  listenedPairs.insert(key);
+  if (wanted(*a, *b, ContactEvent::Kind::Stay, pair.trigger)) {
+    pair.listened = true;
+    listenedPairs.insert(key);
+  }
+  if (!wanted(*a, *b, ContactEvent::Kind::Begin, pair.trigger)) return;
   ContactEvent event;
   event.kind = ContactEvent::Kind::Begin;
   event.trigger = pair.trigger;
@@ -103,7 +118,7 @@ void Physics2D::Impl::EndContact(b2Contact* contact) {
     erasePair(it);
     return;
   }
-  if (a->hasReceivers() || b->hasReceivers()) {
+  if (wanted(*a, *b, ContactEvent::Kind::End, pair.trigger)) {
     ContactEvent event;
     event.kind = ContactEvent::Kind::End;
     event.trigger = pair.trigger;
@@ -125,7 +140,7 @@ void Physics2D::Impl::endSuspendedPairs() {
       continue;
     }
     // Rebuilt shapes that no longer touch: the contact ends now.
-    if (pair.a->hasReceivers() || pair.b->hasReceivers()) {
+    if (wanted(*pair.a, *pair.b, ContactEvent::Kind::End, pair.trigger)) {
       ContactEvent event;
       event.kind = ContactEvent::Kind::End;
       event.trigger = pair.trigger;
@@ -174,26 +189,26 @@ bool canReceive(const Collider2D& own) {
   return !own.destroying() && !own.object().destroying() && own.object().activeInHierarchy();
 }
 
-// Every behaviour on the collider's object and on its body's object, enabled or not.
+// The behaviours on the collider's object and on its body's object that handle `hook`, enabled or
+// not. A copy: a callback may add or remove components.
 template <class Fn>
-void forEachReceiver(const Collider2D& own, const Fn& fn) {
-  Object* targets[2] = {&own.object(), nullptr};
-  if (RigidBody2D* body = own.attachedRigidbody(); body && &body->object() != &own.object()) targets[1] = &body->object();
-  for (Object* target : targets) {
-    if (!target || target->destroying() || !target->activeInHierarchy()) continue;
-    // By index: a callback may add components to the object.
-    for (size_t i = 0; i < target->components().size(); ++i) {
-      Component* c = target->components()[i].get();
-      if (c->destroying() || !dynamic_cast<Behaviour*>(c)) continue;
-      fn(*c);
-    }
+void forEachReceiver(const Collider2D& own, unsigned hook, const Fn& fn) {
+  if ((own.contactHooks() & hook) == 0) return;
+  std::vector<Collider2D::Receiver> receivers = own.receivers();
+  for (const Collider2D::Receiver& r : receivers) {
+    Component* c = r.component.get();
+    if (!(r.hooks & hook) || !c || c->destroying()) continue;
+    Object& target = c->object();
+    if (target.destroying() || !target.activeInHierarchy()) continue;
+    fn(*c);
   }
 }
 
 void deliverSide(const ContactEvent& e, Collider2D& own, Collider2D& other, bool ownIsA) {
-  if (!canReceive(own) || !own.hasReceivers()) return;
+  const unsigned hook = hookFor(e.kind, e.trigger);
+  if (!canReceive(own) || (own.contactHooks() & hook) == 0) return;
   if (e.trigger) {
-    forEachReceiver(own, [&](Component& c) {
+    forEachReceiver(own, hook, [&](Component& c) {
       switch (e.kind) {
         case ContactEvent::Kind::Begin: c.onTriggerEnter(other); break;
         case ContactEvent::Kind::Stay: c.onTriggerStay(other); break;
@@ -213,7 +228,7 @@ void deliverSide(const ContactEvent& e, Collider2D& own, Collider2D& other, bool
   // Stored normals run from a to b; the receiver wants them pointing at itself.
   if (ownIsA)
     for (auto& p : collision.contacts) p.normal = -p.normal;
-  forEachReceiver(own, [&](Component& c) {
+  forEachReceiver(own, hook, [&](Component& c) {
     switch (e.kind) {
       case ContactEvent::Kind::Begin: c.onCollisionEnter(collision); break;
       case ContactEvent::Kind::Stay: c.onCollisionStay(collision); break;

@@ -94,6 +94,7 @@ void Physics2D::Impl::step(float dt) {
   const auto worldBegin = Clock::now();
   world.Step(dt, settings.velocityIterations, settings.positionIterations);
   timings.worldStep = std::chrono::duration<double>(Clock::now() - worldBegin).count();
+  timings.worldStepSum += timings.worldStep;
   inStep = false;
 
   for (size_t i = 0; i < bodies.size(); ++i) bodies[i]->afterStep();
@@ -187,6 +188,18 @@ bool Physics2D::isIgnoringCollision(const Collider2D& a, const Collider2D& b) co
 void Physics2D::step(float dt) { impl_->step(dt); }
 
 const StepTimings& Physics2D::lastStepTimings() const { return impl_->timings; }
+
+int Physics2D::movingBodyCount() const {
+  int n = 0;
+  for (const b2Body* b = impl_->world.GetBodyList(); b; b = b->GetNext()) n += b->GetType() != b2_staticBody;
+  return n;
+}
+
+int Physics2D::awakeBodyCount() const {
+  int n = 0;
+  for (const b2Body* b = impl_->world.GetBodyList(); b; b = b->GetNext()) n += b->GetType() != b2_staticBody && b->IsAwake();
+  return n;
+}
 
 void Physics2D::physicsStep(Engine&, float dt) { impl_->step(dt); }
 

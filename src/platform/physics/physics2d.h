@@ -53,6 +53,7 @@ struct RaycastHit2D {
 struct StepTimings {
   double worldStep = 0.0;  // seconds inside Box2D's step
   double total = 0.0;      // seconds of the whole step: syncing bodies, Box2D, callbacks
+  double worldStepSum = 0.0;  // seconds inside Box2D over every step so far
 };
 
 class Physics2D : public Module {
@@ -96,6 +97,9 @@ public:
   // callbacks. The engine calls it through physicsStep; tests may call it directly.
   void step(float dt);
   const StepTimings& lastStepTimings() const;
+  // Moving bodies, and how many of them Box2D has not put to sleep.
+  int movingBodyCount() const;
+  int awakeBodyCount() const;
 
   // --- Module ---
   void sceneLoaded(Engine& engine, const nlohmann::json& settings) override;

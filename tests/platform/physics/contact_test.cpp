@@ -81,6 +81,51 @@ TEST_F(PhysicsTest, CallbacksReachTheColliderObjectAndTheBodyObject) {
   EXPECT_GT(onFoot->stays, 10);
 }
 
+// Registered types say which contact hooks they override; only those are called.
+class HearsEnters : public Behaviour {
+public:
+  int enters = 0;
+  void onCollisionEnter(const Collision2D&) override { ++enters; }
+};
+class HearsStays : public Behaviour {
+public:
+  int stays = 0;
+  void onCollisionStay(const Collision2D&) override { ++stays; }
+};
+class HearsTriggerExits : public Behaviour {
+public:
+  void onTriggerExit(Collider2D&) override {}
+};
+class HearsNothing : public Behaviour {
+public:
+  void update() override {}
+};
+
+TEST_F(PhysicsTest, OnlyTheContactHooksATypeOverridesAreCalled) {
+  auto& registry = Registry::global();
+  const struct {
+    const TypeInfo& info;
+    unsigned contactHooks;
+  } types[] = {{registry.add<HearsEnters>("TestHearsEnters"), kHookCollisionEnter},
+               {registry.add<HearsStays>("TestHearsStays"), kHookCollisionStay},
+               {registry.add<HearsTriggerExits>("TestHearsTriggerExits"), kHookTriggerExit},
+               {registry.add<HearsNothing>("TestHearsNothing"), 0u}};
+  for (const auto& t : types) EXPECT_EQ(t.info.hooks & kHookContacts, t.contactHooks) << t.info.name;
+
+  Object* floor = ground(0.0f);
+  Object* crate = box("Crate", {0.0f, 1.0f});
+  auto* enters = crate->addComponent<HearsEnters>();
+  crate->addComponent<HearsNothing>();
+  auto* stays = floor->addComponent<HearsStays>();
+  run(1.0f);
+  EXPECT_EQ(enters->enters, 1);
+  EXPECT_GT(stays->stays, 10) << "a stay handler on one side gets the pair's stays";
+  // Added later, a receiver is found without anything else on the object changing.
+  auto* late = crate->addComponent<HearsStays>();
+  run(0.5f);
+  EXPECT_GT(late->stays, 5);
+}
+
 TEST_F(PhysicsTest, PairsAndLayersThatMustNotTouchNeverDo) {
   enum class Rule { None, IgnorePair, IgnoreLayers, IgnoreThenAllow };
   for (Rule rule : {Rule::None, Rule::IgnorePair, Rule::IgnoreLayers, Rule::IgnoreThenAllow}) {

@@ -2,6 +2,7 @@
 // snap when the share reaches the whole, and the turn carried out by the physics.
 #include <vector>
 
+#include "platform/core/scheduler.h"
 #include "platform/physics/rigid_body.h"
 #include "ragdoll_fixture.h"
 #include "game/balance.h"
@@ -55,6 +56,27 @@ TEST_F(BalanceTest, ASwitchedOffLimbIsLeftAlone) {
       {"type":"Balance","enabled":false}]}]})");
   for (int i = 0; i < 10; ++i) engine.frame(0.02f);
   EXPECT_NEAR(component<RigidBody2D>("/Limb").rotation(), 40.0f, 0.01f);
+}
+
+TEST_F(BalanceTest, AKnockWhileDownMovesTheEndAndKeepsOneRoutine) {
+  noGravity();
+  build(R"({"objects":[
+    {"name":"Limb","components":[{"type":"RigidBody2D"},{"type":"BoxCollider2D"},{"type":"Balance"}]}]})");
+  auto& balance = component<Balance>("/Limb");
+  engine.frame(0.02f);
+  const size_t before = engine.scheduler().routineCount();
+  balance.knockOver(3);
+  for (int i = 0; i < 50; ++i) engine.frame(0.02f);  // 1 s later, knocked every frame of 0.1 s more
+  for (int i = 0; i < 5; ++i) {
+    balance.knockOver(3);
+    engine.frame(0.02f);
+  }
+  EXPECT_EQ(engine.scheduler().routineCount(), before + 1);
+  for (int i = 0; i < 145; ++i) engine.frame(0.02f);  // 2.9 s after the last knock
+  EXPECT_FALSE(balance.enabled());
+  for (int i = 0; i < 10; ++i) engine.frame(0.02f);
+  EXPECT_TRUE(balance.enabled());
+  EXPECT_EQ(engine.scheduler().routineCount(), before);
 }
 
 }  // namespace

@@ -1,0 +1,127 @@
+// Frame cost of big ragdoll piles in the sandbox scene "Game": logic and physics, no drawing.
+//   pile_bench N [frames]   N sandbox ragdolls spawned in a heap, settled 5 simulated seconds,
+//                           then `frames` frames of 1/60 s timed (default 300)
+//   pile_bench drop [frames] 150 piled and settled, then 50 more dropped on them at once; the
+//                           frames from the drop on are timed
+// One case a run, so that the peak memory printed is that case's own. Prints one table row:
+// median, p99 and max frame (the thread's CPU time, so that other work on a busy machine counts
+// less), the share of wall time inside Box2D's step, bodies awake and peak RSS.
+#include <sys/resource.h>
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/register_all.h"
+#include "app/services_module.h"
+#include "app/world_pointer_module.h"
+#include "platform/audio/audio_module.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/core/random.h"
+#include "platform/input/input_module.h"
+#include "platform/physics/physics2d.h"
+#include "platform/services/settings_store.h"
+#include "platform/ui/ui_module.h"
+#include "sandbox/manger.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kSettleFrames = 300;
+constexpr int kRagdoll = 0;  // entry of Manger::SpawnItems
+constexpr int kPerRow = 20;
+
+struct Stats {
+  double median = 0, p99 = 0, max = 0;
+};
+Stats summarise(std::vector<double> ms) {
+  std::sort(ms.begin(), ms.end());
+  const size_t p99 = std::min(ms.size() - 1, size_t(double(ms.size()) * 0.99));
+  return {ms[ms.size() / 2], ms[p99], ms.back()};
+}
+
+// Rows of 20 ragdolls 1.6 units apart, each row 3 units above the last: they fall into one heap.
+void spawnPile(rd::Manger& manager, int count, int firstRow) {
+  rd::Object* spawnPoint = manager.SpawnPostion.get();
+  for (int i = 0; i < count; ++i) {
+    const int row = firstRow + i / kPerRow, column = i % kPerRow;
+    spawnPoint->setPosition({-15.2f + 1.6f * float(column) + 0.4f * float(row % 2), 6.0f + 3.0f * float(row), 0.0f});
+    manager.SpawnThisItem(kRagdoll, 0);
+  }
+}
+
+double threadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
+
+double peakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_maxrss) / 1024.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: pile_bench N|drop [frames]\n");
+    return 2;
+  }
+  const bool drop = std::strcmp(argv[1], "drop") == 0;
+  const int piled = drop ? 150 : std::max(1, std::atoi(argv[1]));
+  const int frames = argc > 2 ? std::max(10, std::atoi(argv[2])) : 300;
+  rd::setLogToStdout(false);
+  rd::registerAllTypes();
+  rd::Random::seed(1);
+  rd::openSettings("");
+  rd::Engine engine(RAGDOLL_SOURCE_ASSETS);
+  engine.addModule(std::make_unique<rd::InputModule>());
+  engine.addModule(std::make_unique<rd::ServicesModule>());
+  engine.addModule(std::make_unique<rd::Physics2D>());
+  engine.addModule(std::make_unique<rd::WorldPointerModule>());
+  engine.addModule(std::make_unique<rd::UiModule>());
+  engine.addModule(std::make_unique<rd::AudioModule>(true));
+  rd::LogCapture log;
+  if (!engine.loadSceneNow("Game")) {
+    std::fprintf(stderr, "the scene \"Game\" did not load: %s\n", log.text().c_str());
+    return 1;
+  }
+  engine.frame(kFrame);
+  rd::Manger* manager = rd::Manger::intence.get();
+  if (!manager || !manager->SpawnPostion) {
+    std::fprintf(stderr, "the scene \"Game\" has no manager with a spawn point\n");
+    return 1;
+  }
+  spawnPile(*manager, piled, 0);
+  for (int f = 0; f < kSettleFrames; ++f) engine.frame(kFrame);
+
+  auto& physics = rd::Physics2D::of(engine);
+  std::vector<double> ms;
+  ms.reserve(size_t(frames));
+  const double boxBefore = physics.lastStepTimings().worldStepSum;
+  double total = 0, wall = 0;
+  for (int f = 0; f < frames; ++f) {
+    const auto w0 = std::chrono::steady_clock::now();
+    const double t0 = threadMs();
+    if (drop && f == 0) spawnPile(*manager, 50, piled / kPerRow + 3);
+    engine.frame(kFrame);
+    ms.push_back(threadMs() - t0);
+    total += ms.back();
+    wall += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count();
+  }
+  const double boxMs = (physics.lastStepTimings().worldStepSum - boxBefore) * 1000.0;
+  const Stats s = summarise(ms);
+  std::printf("| %s | %.2f | %.2f | %.2f | %.0f %% | %d / %d | %.0f MB |\n", drop ? "50 onto 150" : argv[1], s.median,
+              s.p99, s.max, 100.0 * boxMs / wall, physics.awakeBodyCount(), physics.movingBodyCount(), peakMegabytes());
+  return 0;
+}
