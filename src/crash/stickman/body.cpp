@@ -124,8 +124,11 @@ Routine Body::RedAlert(float v) {
   if (fracture) {
     if (m) {
       m->scorePerelomy += points;
-      m->popup(points > 0 ? "FRACTURE +" + std::to_string(points * 2) : "FRACTURE!", object().position2D(),
-               ScorePopups::kFracture);
+      // A fracture worth nothing still shows once, as the stickman's kill.
+      Enemy* e = _enemy.get();
+      if (points > 0 || (e && e->live))
+        m->popup(points > 0 ? "FRACTURE +" + std::to_string(points * 2) : "FRACTURE!", object().position2D(),
+                 ScorePopups::kFracture);
     }
     show(_bone);
     if (Enemy* e = _enemy.get(); e && e->live) {

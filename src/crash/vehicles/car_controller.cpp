@@ -55,6 +55,10 @@ void carController::start() {
   _audio = object().getComponent<SoundSource>();
   if (SoundSource* a = _audio.get()) a->setVolume(kEngineVolume);
   _iManager = scene().findObjectOfType<IGameManager>();
+  // Without joints named in the data, the body's first two wheel joints drive: front, then back.
+  std::vector<WheelJoint2D*> joints = object().getComponents<WheelJoint2D>();
+  if (!frontwheel.get() && joints.size() > 0) frontwheel = joints[0];
+  if (!backwheel.get() && joints.size() > 1) backwheel = joints[1];
   if (!frontwheel.get() || !backwheel.get()) warn(*this, "needs a front and a back wheel joint to drive");
 }
 
