@@ -10,6 +10,8 @@ import json
 import os
 
 from rig import stickman
+import vehicle_art
+from vehicle_art import SHAPES
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 TPL = os.path.join(ROOT, "assets", "templates", "crash")
@@ -204,10 +206,13 @@ def vehicle(key, title, *, body_sprite, body_path_pts, wheel_sprite, wheel_r, wh
     # the driven joints are the body's first two wheel joints (front, back)
     body["components"].append(ctrl)
     for pname, sprite, x, y, size, pmass in parts:
-        children.append({"name": pname, "tag": "Vechicle", "layer": PLAYER_LAYER, "position": [x, y], "components": [
+        # a crate picture (1 unit) is scaled to the part's size; other part pictures have it already
+        crate = sprite.endswith("crate.svg")
+        children.append({"name": pname, "tag": "Vechicle", "layer": PLAYER_LAYER, "position": [x, y],
+                         "scale": [size[0], size[1]] if crate else 1, "components": [
             {"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": 44},
             {"type": "RigidBody2D", "mass": pmass, "angularDrag": 0.3},
-            {"type": "BoxCollider2D", "size": size, "friction": 0.6},
+            {"type": "BoxCollider2D", "size": [0.95, 0.95] if crate else size, "friction": 0.6},
             {"type": "FixedJoint2D", "connectedBody": body_path + ":RigidBody2D"},
             {"type": "Chassis"}]})
     children.append(rider(root, body_path, seat))
@@ -223,40 +228,114 @@ ROOF_BOX = ("Roof Box", "sprites/props/crate.svg", -0.6, 0.89, [0.42, 0.42], 0.0
 
 
 def vehicles():
-    out = []
-    out.append(vehicle("car", "Hatchback", body_sprite=V + "car1_body.svg",
-                       body_path_pts=[[-1.76, -0.36], [1.78, -0.36], [1.8, 0.04], [0.95, 0.14], [0.45, 0.62],
-                                      [-1.45, 0.66], [-1.78, 0.26]],
-                       wheel_sprite=V + "car1_wheel.svg", wheel_r=0.38,
-                       wheels=[("Front Wheel", 1.12, -0.42), ("Back Wheel", -1.12, -0.42)],
-                       parts=[("Roof Box", "sprites/props/crate.svg", -0.6, 0.9, [0.42, 0.42], 0.05)],
-                       seat=SEAT_CAR1, mass=10, wheel_mass=1.0, speedF=300, speedB=-900, torqueF=600,
-                       torqueB=500, step=10))
-    out.append(vehicle("pickup", "Pickup", body_sprite=V + "car2_body.svg",
-                       body_path_pts=[[-2.08, -0.5], [2.08, -0.5], [2.1, 0.05], [1.2, 0.2], [0.7, 0.8],
-                                      [-0.3, 0.82], [-0.4, 0.15], [-2.08, 0.15]],
-                       wheel_sprite=V + "car2_wheel.svg", wheel_r=0.48,
-                       wheels=[("Front Wheel", 1.32, -0.5), ("Back Wheel", -1.28, -0.5)],
-                       parts=[("Roof Light", "sprites/props/crate.svg", 0.2, 0.95, [0.3, 0.3], 0.04)],
-                       seat=SEAT_CAR2, mass=14, wheel_mass=1.4, speedF=300, speedB=-800, torqueF=900,
-                       torqueB=700, step=10, suspension=(3.0, 0.6)))
-    out.append(vehicle("tank", "Tank", body_sprite=V + "tank_body.svg",
-                       body_path_pts=[[-2.25, -0.75], [2.25, -0.75], [2.3, -0.1], [1.4, 0.35], [0.6, 0.8],
-                                      [-0.9, 0.8], [-1.6, 0.35], [-2.3, -0.1]],
-                       wheel_sprite=V + "tank_wheel.svg", wheel_r=0.3,
-                       wheels=[("Front Wheel", 1.56, -0.62), ("Back Wheel", -1.56, -0.62),
-                               ("Wheel 2", 0.78, -0.62), ("Wheel 3", 0, -0.62), ("Wheel 4", -0.78, -0.62)],
-                       parts=[("Hatch", V + "tank_hatch.svg", -0.3, 0.74, [0.44, 0.16], 0.04)],
-                       seat=SEAT_TANK, mass=30, wheel_mass=1.5, speedF=240, speedB=-600, torqueF=1800,
-                       torqueB=1500, step=8, suspension=(5.0, 0.8), controller_extra={"isFire": True},
-                       extra_children=[{"name": "Barrel", "position": [1.63, 0.42], "components": [
-                           {"type": "SpriteRenderer", "sprite": V + "tank_barrel.svg", "sortingOrder": 39}],
-                           "children": [{"name": "Muzzle", "position": [1.1, 0], "components": [
-                               {"type": "SoundSource", "clip": "sounds/shot.wav", "playOnAwake": False},
-                               {"type": "Panzer"}]}]}]))
+    cv = "sprites/crash/vehicles/"
+    vehicle_art.build(ROOT)
+    hatchback = vehicle("car", "Hatchback", body_sprite=V + "car1_body.svg",
+                        body_path_pts=[[-1.76, -0.36], [1.78, -0.36], [1.8, 0.04], [0.95, 0.14], [0.45, 0.62],
+                                       [-1.45, 0.66], [-1.78, 0.26]],
+                        wheel_sprite=V + "car1_wheel.svg", wheel_r=0.38,
+                        wheels=[("Front Wheel", 1.12, -0.42), ("Back Wheel", -1.12, -0.42)],
+                        parts=[("Roof Box", "sprites/props/crate.svg", -0.6, 0.9, [0.42, 0.42], 0.05)],
+                        seat=SEAT_CAR1, mass=10, wheel_mass=1.0, speedF=340, speedB=-900, torqueF=600,
+                        torqueB=500, step=10)
+    pickup = vehicle("pickup", "Pickup", body_sprite=V + "car2_body.svg",
+                     body_path_pts=[[-2.08, -0.5], [2.08, -0.5], [2.1, 0.05], [1.2, 0.2], [0.7, 0.8],
+                                    [-0.3, 0.82], [-0.4, 0.15], [-2.08, 0.15]],
+                     wheel_sprite=V + "car2_wheel.svg", wheel_r=0.48,
+                     wheels=[("Front Wheel", 1.32, -0.5), ("Back Wheel", -1.28, -0.5)],
+                     parts=[("Roof Light", "sprites/props/crate.svg", 0.2, 0.95, [0.3, 0.3], 0.04)],
+                     seat=SEAT_CAR2, mass=14, wheel_mass=1.4, speedF=320, speedB=-800, torqueF=900,
+                     torqueB=700, step=10, suspension=(3.0, 0.6))
+    scooter = vehicle("scooter", "Scooter", body_sprite=cv + "scooter_body.svg", body_path_pts=SHAPES["scooter"],
+                      wheel_sprite=cv + "scooter_wheel.svg", wheel_r=0.34,
+                      wheels=[("Front Wheel", 0.85, -0.3), ("Back Wheel", -0.8, -0.3)],
+                      parts=[("Mirror", "sprites/props/crate.svg", 0.85, 0.75, [0.2, 0.2], 0.03)],
+                      seat={"sitting": (-0.45, 0.5), "standing": (0.0, 0.72), "lying": (-0.3, 0.55)},
+                      mass=5, wheel_mass=0.6, speedF=320, speedB=-700, torqueF=260, torqueB=220, step=10,
+                      suspension=(5.0, 0.7))
+    monster = vehicle("monster", "Monster Truck", body_sprite=cv + "monster_body.svg", body_path_pts=SHAPES["monster"],
+                      wheel_sprite=cv + "monster_wheel.svg", wheel_r=0.8,
+                      wheels=[("Front Wheel", 1.35, -0.85), ("Back Wheel", -1.35, -0.85)],
+                      parts=[("Roof Lights", "sprites/props/crate.svg", 0.0, 1.05, [0.5, 0.2], 0.05)],
+                      seat={"sitting": (-0.15, 0.3), "standing": (0.0, 1.48), "lying": (0.0, 1.12)},
+                      mass=18, wheel_mass=2.5, speedF=220, speedB=-500, torqueF=2600, torqueB=2000, step=8,
+                      suspension=(2.5, 0.6))
+    van = vehicle("van", "Van", body_sprite=cv + "van_body.svg", body_path_pts=SHAPES["van"],
+                  wheel_sprite=cv + "van_wheel.svg", wheel_r=0.45,
+                  wheels=[("Front Wheel", 1.6, -0.72), ("Back Wheel", -1.6, -0.72)],
+                  parts=[("Roof Rack", "sprites/props/crate.svg", -1.0, 1.15, [0.45, 0.45], 0.05)],
+                  seat={"sitting": (1.45, 0.3), "standing": (0.0, 1.5), "lying": (0.2, 1.15)},
+                  mass=20, wheel_mass=1.6, speedF=300, speedB=-700, torqueF=1500, torqueB=1200, step=10,
+                  suspension=(3.0, 0.6))
+    tub = vehicle("tub", "Bathtub", body_sprite=cv + "tub_body.svg", body_path_pts=SHAPES["tub"],
+                  wheel_sprite=cv + "tub_wheel.svg", wheel_r=0.32,
+                  wheels=[("Front Wheel", 0.95, -0.55), ("Back Wheel", -0.95, -0.55)],
+                  parts=[("Tap", "sprites/props/crate.svg", 1.3, 0.95, [0.25, 0.12], 0.03)],
+                  seat={"sitting": (-0.2, 0.45), "standing": (0.0, 0.72), "lying": (0.0, 0.72)},
+                  mass=7, wheel_mass=0.7, speedF=300, speedB=-700, torqueF=420, torqueB=350, step=10,
+                  suspension=(4.0, 0.7))
+    tank = vehicle("tank", "Tank", body_sprite=V + "tank_body.svg",
+                   body_path_pts=[[-2.25, -0.75], [2.25, -0.75], [2.3, -0.1], [1.4, 0.35], [0.6, 0.8],
+                                  [-0.9, 0.8], [-1.6, 0.35], [-2.3, -0.1]],
+                   wheel_sprite=V + "tank_wheel.svg", wheel_r=0.3,
+                   wheels=[("Front Wheel", 1.56, -0.62), ("Back Wheel", -1.56, -0.62),
+                           ("Wheel 2", 0.78, -0.62), ("Wheel 3", 0, -0.62), ("Wheel 4", -0.78, -0.62)],
+                   parts=[("Hatch", V + "tank_hatch.svg", -0.3, 0.74, [0.44, 0.16], 0.04)],
+                   seat=SEAT_TANK, mass=30, wheel_mass=1.5, speedF=260, speedB=-600, torqueF=1800,
+                   torqueB=1500, step=8, suspension=(5.0, 0.8), controller_extra={"isFire": True},
+                   extra_children=[{"name": "Barrel", "position": [1.63, 0.42], "components": [
+                       {"type": "SpriteRenderer", "sprite": V + "tank_barrel.svg", "sortingOrder": 39}],
+                       "children": [{"name": "Muzzle", "position": [1.15, 0], "components": [
+                           {"type": "SoundSource", "clip": "sounds/shot.wav", "playOnAwake": False},
+                           {"type": "Panzer"}]}]}])
+    nitro = vehicle("nitro", "Nitro Car", body_sprite=cv + "nitro_body.svg", body_path_pts=SHAPES["nitro"],
+                    wheel_sprite=cv + "nitro_wheel.svg", wheel_r=0.36,
+                    wheels=[("Front Wheel", 1.3, -0.38), ("Back Wheel", -1.3, -0.38)],
+                    parts=[("Spoiler Lamp", "sprites/props/crate.svg", -1.9, 0.62, [0.2, 0.15], 0.03)],
+                    seat={"sitting": (-0.35, 0.12), "standing": (-0.3, 1.0), "lying": (-0.1, 0.66)},
+                    mass=9, wheel_mass=0.9, speedF=380, speedB=-900, torqueF=750, torqueB=600, step=10,
+                    controller_extra={"isNitro": True},
+                    body_extra=[{"type": "CarNitro", "_nitro": "Nitro Car/Body/Flame"}],
+                    extra_children=[{"name": "Flame", "position": [-2.45, -0.1], "rotation": 90, "components": [
+                        {"type": "SpriteRenderer", "sprite": "sprites/effects/flame.svg", "sortingOrder": 38}]}])
+    tnt_crates = [{"name": "TNT %d" % i, "position": [x, 0.5], "components": [
+        {"type": "SpriteRenderer", "sprite": "sprites/props/tnt.svg", "sortingOrder": 41}]} for i, x in enumerate((0.2, 1.0))]
+    tnt = vehicle("tnt", "TNT Cart", body_sprite=cv + "tnt_body.svg", body_path_pts=SHAPES["tnt"],
+                  wheel_sprite=cv + "tnt_wheel.svg", wheel_r=0.34,
+                  wheels=[("Front Wheel", 1.25, -0.35), ("Back Wheel", -1.25, -0.35)],
+                  parts=[("Fuse Box", "sprites/props/crate.svg", -1.55, 0.55, [0.25, 0.25], 0.03)],
+                  seat={"sitting": (-1.0, 0.45), "standing": (-1.0, 0.6), "lying": (-0.6, 0.28)},
+                  mass=10, wheel_mass=0.9, speedF=300, speedB=-800, torqueF=650, torqueB=500, step=10,
+                  body_extra=[{"type": "TntVehicle"}], extra_children=tnt_crates)
+    out = [hatchback, pickup, scooter, monster, van, tub, tank, nitro, tnt]
+    names = []
     for i, v in enumerate(out):
-        write("templates/crash/vehicles/%d_%s.json" % (i, v["name"].lower()), v)
-    return ["crash/vehicles/%d_%s" % (i, v["name"].lower()) for i, v in enumerate(out)]
+        name = "%d_%s" % (i, v["name"].lower().replace(" ", "_"))
+        write("templates/crash/vehicles/%s.json" % name, v)
+        names.append("crash/vehicles/" + name)
+    write("templates/crash/vehicles/ai_van.json", ai_vehicle())
+    return names
+
+
+def ai_vehicle():
+    """A van that drives itself to the left along the level, with a stickman at the wheel."""
+    root = "AI Van"
+    # it faces and drives left: the picture mirrored, the outline too
+    children = [{"name": "Body", "tag": "Vechicle", "components": [
+        {"type": "SpriteRenderer", "sprite": "sprites/crash/vehicles/van_body.svg", "sortingOrder": 30,
+         "color": "#DDE3EA", "flipX": True},
+        {"type": "RigidBody2D", "mass": 20, "angularDrag": 0.5},
+        {"type": "PolygonCollider2D", "paths": [[(-x, y) for x, y in reversed(SHAPES["van"])]], "friction": 0.6}]}]
+    joints = []
+    for wname, x in (("Front Wheel", -1.6), ("Back Wheel", 1.6)):
+        children.append({"name": wname, "tag": "Vechicle", "position": [x, -0.72], "components": [
+            {"type": "SpriteRenderer", "sprite": "sprites/crash/vehicles/van_wheel.svg", "sortingOrder": 32, "flipX": True},
+            {"type": "RigidBody2D", "mass": 1.6, "angularDrag": 0.2},
+            {"type": "CircleCollider2D", "radius": 0.45, "friction": 1.0}]})
+        joints.append({"type": "WheelJoint2D", "connectedBody": "%s/%s:RigidBody2D" % (root, wname),
+                       "anchor": [x, -0.72], "suspension": {"frequency": 3.0, "dampingRatio": 0.6, "angle": 90}})
+    children[0]["components"] += joints + [{"type": "carControllerAi", "speedF": 60, "stepSpeed": 4, "torqueF": 900}]
+    return {"name": root, "scale": VEHICLE_SCALE, "children": children}
 
 
 # --- the run scene ----------------------------------------------------------------------------------
@@ -362,11 +441,11 @@ def scene(level_templates, vehicle_templates):
         text("Score", "0", (0.5, 1), (0, -44), (420, 64), 52, "#FFFFFF"),
         text("ScoreCaption", "SCORE", (0.5, 1), (0, -92), (300, 30), 22, "#FFFFFFB0"),
         icon("Pause", "pause", (1, 1), (-60, -60), [call("Manager", "IGameManager", "OnPause", True), show("Canvas/Pause")]),
-        {"name": "Start", "components": [rect((0.5, 0.5), (0, 40), (760, 300))], "children": [
-            text("Hint", "Hold GAS to start!", (0.5, 0.5), (0, 90), (700, 60), 44, "#FFFFFF"),
-            text("PoseCaption", "Rider pose", (0.5, 0.5), (0, 10), (400, 40), 28, "#FFFFFFD0"),
-            icon("BackPose", "arrow_left", (0.5, 0.5), (-120, -60), [call("Manager", "IGameManager", "BackPose")], 88),
-            icon("NextPose", "arrow_right", (0.5, 0.5), (120, -60), [call("Manager", "IGameManager", "NextPose")], 88)]},
+        {"name": "Start", "components": [rect((0.5, 1), (0, -230), (760, 220))], "children": [
+            text("Hint", "Hold GAS to start!", (0.5, 0.5), (0, 60), (700, 60), 44, "#FFFFFF"),
+            text("PoseCaption", "Rider pose", (0.5, 0.5), (0, -30), (220, 40), 28, "#FFFFFFD0"),
+            icon("BackPose", "arrow_left", (0.5, 0.5), (-170, -30), [call("Manager", "IGameManager", "BackPose")], 76),
+            icon("NextPose", "arrow_right", (0.5, 0.5), (170, -30), [call("Manager", "IGameManager", "NextPose")], 76)]},
         pad("Brake", "brake", "Brake", (0, 0), (110, 110)),
         pad("Gas", "gas", "Jump", (1, 0), (-110, 110)),
         pad("Turn", "restart", "Turn", (0, 0), (270, 90), 110),

@@ -21,6 +21,13 @@ void carControllerAi::describe(TypeBuilder<carControllerAi>& t) {
       .field("TractionBack", &carControllerAi::TractionBack);
 }
 
+void carControllerAi::start() {
+  // Without joints named in the data, the body's first two wheel joints drive: front, then back.
+  std::vector<WheelJoint2D*> joints = object().getComponents<WheelJoint2D>();
+  if (!frontwheel.get() && joints.size() > 0) frontwheel = joints[0];
+  if (!backwheel.get() && joints.size() > 1) backwheel = joints[1];
+}
+
 void carControllerAi::update() {
   auto push = [&](bool driven, JointMotor2D& motor, const Ref<WheelJoint2D>& joint) {
     if (!driven || curSpeed >= speedF) return;

@@ -22,6 +22,7 @@ public:
   float curSpeed = 0;
   bool TractionFront = true, TractionBack = true;
 
+  void start() override;
   void update() override;
   void onTriggerEnter(Collider2D& other) override;
   void onTriggerStay(Collider2D& other) override;

@@ -1,0 +1,105 @@
+#include "../crash_fixture.h"
+#include "crash/run/i_game_manager.h"
+#include "crash/vehicles/car_controller.h"
+#include "crash/vehicles/panzer.h"
+#include "crash/vehicles/transport_manager.h"
+#include "platform/core/log.h"
+#include "shell/keys.h"
+
+namespace rd::test {
+namespace {
+
+using crash::carController;
+using crash::IGameManager;
+using crash::Panzer;
+using crash::TransportManager;
+
+TEST(CrashGas, MotorSpeedsAccumulate) {
+  struct Case {
+    float step, bound;
+    int frames;
+    float front, back;
+  } cases[] = {
+      {10, 30, 1, -10, -20},   // one frame, both wheels: the back gets the larger step
+      {10, 30, 2, -40, -60},   // the ramp keeps growing ...
+      {10, 30, 3, -40, -60},   // ... until curSpeed reaches the bound; then the motors hold
+      {10, 25, 2, -40, -60},   // the bound is checked before each step, so it can be passed
+  };
+  for (const Case& c : cases) {
+    carController car;
+    car.stepSpeed = c.step;
+    for (int i = 0; i < c.frames; ++i) car.gas(c.bound, c.step);
+    EXPECT_EQ(car.motorFront.motorSpeed, c.front) << c.frames << " frames to " << c.bound;
+    EXPECT_EQ(car.motorBack.motorSpeed, c.back) << c.frames << " frames to " << c.bound;
+  }
+  carController rear;
+  rear.TractionFront = false;
+  rear.gas(30, 10);
+  EXPECT_EQ(rear.motorFront.motorSpeed, 0);
+  EXPECT_EQ(rear.motorBack.motorSpeed, -10);
+}
+
+class AirTimeTest : public CrashTest {
+protected:
+  AirTimeTest() {
+    manager = make("Manager")->addComponent<IGameManager>();
+    car = make("Car")->addComponent<carController>();
+    frame();
+    manager->play = true;
+  }
+  // A jump of `seconds` in frames of 0.02 s, landing on both wheels at the end.
+  void jump(float seconds) {
+    for (int n = static_cast<int>(seconds / kStep + 0.5f); n > 0; --n) car->countAirTime(kStep, false, false, false);
+    car->countAirTime(kStep, false, true, true);
+  }
+  IGameManager* manager = nullptr;
+  carController* car = nullptr;
+};
+
+TEST_F(AirTimeTest, OnlyWhatIsBeyondHalfASecondCountsAndOnlyAfterTheFirstLanding) {
+  jump(1.5f);
+  EXPECT_EQ(manager->flyTime, 0.0f) << "placed in the air: nothing counts before the first landing";
+  EXPECT_TRUE(car->touchGround);
+  jump(0.4f);
+  EXPECT_EQ(manager->flyTime, 0.0f);
+  jump(1.5f);
+  EXPECT_NEAR(manager->flyTime, 1.0f, 1e-4f);
+  manager->finish = true;
+  jump(1.5f);
+  EXPECT_NEAR(manager->flyTime, 1.0f, 1e-4f) << "nothing counts after the finish";
+}
+
+TEST(CrashTankGun, ReloadsInOneSecondOfGameTime) {
+  Panzer gun;
+  float dt = 0.1f;
+  int shots = 0;
+  // The button pressed on every frame for 2.5 s: a shot at once, then one each second.
+  for (int i = 0; i < 25; ++i) shots += gun.reload(dt, true) ? 1 : 0;
+  EXPECT_EQ(shots, 3);
+  Panzer slow;
+  shots = 0;
+  for (int i = 0; i < 25; ++i) shots += slow.reload(dt * 0.3f, true) ? 1 : 0;  // slow motion
+  EXPECT_EQ(shots, 1);
+}
+
+TEST_F(CrashTest, PlacerTakesTheStoredVehicleAndFallsBackToTheFirst) {
+  keys::kCurPlayer.write(7);
+  LogCapture log;
+  Object* o = engine.scene().createObject("Vehicles");
+  o->setActive(false);
+  auto* placer = o->addComponent<TransportManager>();
+  placer->transport = {{"crash/vehicles/0_hatchback"}, {"crash/vehicles/1_pickup"}};
+  o->setActive(true);
+  ASSERT_NE(placer->curCar.get(), nullptr);
+  EXPECT_EQ(placer->curCar->name(), "Hatchback");
+  EXPECT_EQ(placer->curPlayer, 0);
+  EXPECT_EQ(keys::kCurPlayer.read(), 0);
+  EXPECT_TRUE(log.contains("vehicle 7 is not among the 2 vehicles"));
+  placer->AddCar(1);
+  frame();
+  EXPECT_EQ(placer->curCar->name(), "Pickup");
+  EXPECT_EQ(keys::kCurPlayer.read(), 1);
+}
+
+}  // namespace
+}  // namespace rd::test
