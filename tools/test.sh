@@ -3,6 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh
+# Includes point down the layers (fails fast, before anything is compiled).
+python3 tools/check_layers_test.py
+python3 tools/check_layers.py
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-test -j"$(nproc)"
 cd build-test

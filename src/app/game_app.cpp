@@ -67,6 +67,8 @@ public:
     }
   }
   bool screenshotsLeft() const { return nextShot_ < shots_.size(); }
+  // Whether a screenshot falls due by `now`, so the frame ending then must be drawn.
+  bool screenshotDue(double now) const { return screenshotsLeft() && shots_[nextShot_].first <= now + 1e-9; }
 
 private:
   std::vector<InputEvent> events_;
@@ -81,6 +83,8 @@ void runHeadless(Engine& engine, const RunOptions& o, Timeline& timeline) {
   const long maxFrames = static_cast<long>(std::ceil(seconds / o.dt - 1e-9));
   timeline.deliverInput(engine, now);
   while (!engine.quitRequested() && frames < maxFrames) {
+    // The software renderer is slow; a frame nobody captures skips drawing unless asked.
+    engine.setDrawing(o.renderEvery || timeline.screenshotDue((frames + 1) * o.dt));
     engine.frame(static_cast<float>(o.dt));
     ++frames;
     now = frames * o.dt;

@@ -222,7 +222,8 @@ void Engine::frame(float realDt) {
   scene_->runUpdate();
   scheduler_.tick();
   scene_->runLateUpdate();
-  for (auto& m : modules_) m->render(*this);
+  if (drawing_)
+    for (auto& m : modules_) m->render(*this);
   advanceAsyncLoad();
   for (auto& m : modules_) m->endFrame(*this);
   scene_->flushDestroyed();

@@ -81,6 +81,10 @@ public:
   // Sends a scripted input event to the modules.
   void inputEvent(const InputEvent& e);
   bool screenshot(const std::string& path);
+  // Whether frames run their drawing phase. Headless runs turn it off for frames nobody captures;
+  // what the scene does is the same either way.
+  void setDrawing(bool drawing) { drawing_ = drawing; }
+  bool drawing() const { return drawing_; }
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
   void shutdown();
@@ -102,6 +106,7 @@ private:
   std::shared_ptr<AsyncLoad> asyncLoad_;
   double fixedAccumulator_ = 0;
   bool quitRequested_ = false;
+  bool drawing_ = true;
   bool shutDown_ = false;
   Engine* previous_ = nullptr;
 };

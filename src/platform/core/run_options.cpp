@@ -10,7 +10,7 @@ std::string usageText() {
   return "usage: ragdoll [--headless] [--scene NAME] [--seconds S] [--dt D] [--seed N] [--input FILE]\n"
          "               [--screenshot T:FILE]... [--dump FILE] [--prefs FILE] [--log FILE]\n"
          "               [--ads all|none|interstitial|rewarded] [--lang TAG] [--window WxH] [--audio]\n"
-         "               [--assets DIR] [--check-data] [--help] [--version]";
+         "               [--render captured|every] [--assets DIR] [--check-data] [--help] [--version]";
 }
 
 namespace {
@@ -77,6 +77,9 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
       if (!value(o.lang) || o.lang.empty() || o.lang.size() > 16 ||
           o.lang.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-_") != std::string::npos)
         return fail("--lang needs a language tag such as EN or RU");
+    } else if (a == "--render") {
+      if (!value(v) || (v != "captured" && v != "every")) return fail("--render takes captured or every");
+      o.renderEvery = v == "every";
     } else if (a == "--window") {
       if (!value(v)) return fail("--window needs WxH");
       int w = 0, h = 0;

@@ -25,6 +25,7 @@ struct RunOptions {
   bool help = false;
   bool version = false;
   bool audio = false;         // headless runs are silent unless asked
+  bool renderEvery = false;   // headless runs draw only the frames they capture unless asked
   std::string assets;         // assets folder override
 };
 

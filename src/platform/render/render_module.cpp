@@ -64,7 +64,10 @@ void RenderModule::drawScene(Engine& engine, const Camera& camera) {
   for (const Item& item : items) item.drawable->draw(context);
 }
 
-void RenderModule::endFrame(Engine&) { renderer_->endFrame(); }
+void RenderModule::endFrame(Engine& engine) {
+  if (engine.drawing()) renderer_->endFrame();
+  else renderer_->skipFrame();
+}
 
 bool RenderModule::screenshot(Engine&, const std::string& path) {
   if (!renderer_->headless()) {

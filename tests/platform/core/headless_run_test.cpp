@@ -61,6 +61,16 @@ TEST_F(HeadlessRun, SameSeedAndInputGiveTheSameDump) {
   EXPECT_EQ(slurp(dir / "a.log"), slurp(dir / "b.log"));
 }
 
+// Frames nobody captures are not drawn; drawing every frame must not change what the scene does.
+TEST_F(HeadlessRun, DrawingEveryFrameGivesTheSameDumpAndLog) {
+  std::string captured = run("captured", " --screenshot 0.7:" + (dir / "captured.png").string());
+  std::string every = run("every", " --render every --screenshot 0.7:" + (dir / "every.png").string());
+  ASSERT_FALSE(captured.empty());
+  EXPECT_EQ(captured, every);
+  EXPECT_EQ(slurp(dir / "captured.log"), slurp(dir / "every.log"));
+  EXPECT_EQ(slurp(dir / "captured.png"), slurp(dir / "every.png"));
+}
+
 TEST_F(HeadlessRun, ScreenshotIsWrittenAtItsTime) {
   run("shot", " --screenshot 0.5:" + (dir / "shot.png").string());
   EXPECT_GT(fs::file_size(dir / "shot.png"), 1000u);

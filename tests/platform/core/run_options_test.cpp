@@ -21,12 +21,16 @@ TEST(RunOptions, ParsesTheHeadlessForm) {
   ASSERT_EQ(o->screenshots.size(), 2u);
   EXPECT_EQ(o->screenshots[0].second, "a.png");
   EXPECT_EQ(o->windowHeight, 1280);
+  EXPECT_FALSE(o->renderEvery);
+  EXPECT_TRUE(parseRunOptions({"--render", "every"}, err)->renderEvery);
+  EXPECT_FALSE(parseRunOptions({"--render", "captured"}, err)->renderEvery);
 }
 
 TEST(RunOptions, RefusesBadFlagsAndValues) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"}, {"--seconds"}, {"--seconds", "-1"}, {"--dt", "0"}, {"--seed", "x"},
-      {"--screenshot", "soon.png"}, {"--ads", "some"}, {"--window", "12x"}, {"--lang", "e n"}, {"--scene", ""}};
+      {"--screenshot", "soon.png"}, {"--ads", "some"}, {"--window", "12x"}, {"--lang", "e n"}, {"--scene", ""},
+      {"--render"}, {"--render", "some"}};
   for (auto& args : bad) {
     std::string err;
     EXPECT_FALSE(parseRunOptions(args, err)) << args[0];

@@ -1,5 +1,6 @@
-#include "platform/render/draw_batch.h"
+#include "platform/render/detail/draw_batch.h"
 
+#include "platform/render/detail/sdl_color.h"
 #include "platform/render/raster_limit.h"
 
 namespace rd {

@@ -1,4 +1,4 @@
-#include "platform/physics/sprite_pixels.h"
+#include "platform/render/sprite_pixels.h"
 
 #include <algorithm>
 #include <utility>
