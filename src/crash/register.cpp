@@ -23,12 +23,14 @@
 #include "crash/stickman/hero.h"
 #include "crash/vehicles/bullet.h"
 #include "crash/vehicles/car_controller.h"
+#include "crash/vehicles/car_control.h"
 #include "crash/vehicles/car_controller_ai.h"
 #include "crash/vehicles/car_nitro.h"
 #include "crash/vehicles/chassis.h"
 #include "crash/vehicles/chassis_connect.h"
 #include "crash/vehicles/nitro.h"
 #include "crash/vehicles/panzer.h"
+#include "crash/vehicles/player_controllers.h"
 #include "crash/vehicles/player_pose.h"
 #include "crash/vehicles/tnt_vehicle.h"
 #include "crash/vehicles/transport_manager.h"
@@ -75,6 +77,8 @@ void registerCrashTypes(Registry& registry) {
   mode.add<crash::CarNitro>("CarNitro");
   mode.add<crash::Nitro>("Nitro");
   mode.add<crash::TntVehicle>("TntVehicle");
+  mode.add<crash::PlayerControllers>("PlayerControllers");
+  mode.add<crash::CarControl>("CarControl");
 }
 
 }  // namespace rd

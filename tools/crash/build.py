@@ -17,6 +17,9 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 TPL = os.path.join(ROOT, "assets", "templates", "crash")
 
 PLAYER_LAYER = 9
+# Vehicles weigh several stickmen (a stickman is about 9 kg), so they plough through a crowd; the
+# tables below give masses and torques per unit of this factor.
+VEHICLE_WEIGHT = 6
 RIDER_LAYER = 10
 STICK_SCALE = 2.0
 VEHICLE_SCALE = 2.0
@@ -122,9 +125,9 @@ def stickmen():
 def props():
     write("templates/crash/props/saw.json", {
         "name": "Saw", "children": [
-            {"name": "Post", "position": [0, 2.2], "components": [
+            {"name": "Post", "position": [0, 3.3], "scale": [1, 1.6], "components": [
                 {"type": "SpriteRenderer", "sprite": "sprites/crash/saw_post.svg", "sortingOrder": 3}]},
-            {"name": "Blade", "tag": "Saw", "position": [0, 4.6], "scale": 3, "components": [
+            {"name": "Blade", "tag": "Saw", "position": [0, 6.8], "scale": 3, "components": [
                 {"type": "SpriteRenderer", "sprite": "sprites/props/saw_blade.svg", "sortingOrder": 4},
                 {"type": "RigidBody2D", "bodyType": "Kinematic"},
                 {"type": "CircleCollider2D", "radius": 0.55}]}]})
@@ -142,9 +145,9 @@ def props():
             {"type": "BoxCollider2D", "isTrigger": True, "size": [4, 2], "offset": [0, 0.8]},
             {"type": "Nitro", "speed": 30}]})
     write("templates/crash/props/crate.json", {
-        "name": "Crate", "scale": 1.6, "components": [
+        "name": "Crate", "scale": 1.0, "components": [
             {"type": "SpriteRenderer", "sprite": "sprites/props/crate.svg", "sortingOrder": 8},
-            {"type": "RigidBody2D", "mass": 2},
+            {"type": "RigidBody2D", "mass": 0.5},
             {"type": "BoxCollider2D", "size": [0.95, 0.95], "friction": 0.6}]})
 
 
@@ -181,13 +184,15 @@ def vehicle(key, title, *, body_sprite, body_path_pts, wheel_sprite, wheel_r, wh
             controller_extra=None, engine_clip="sounds/engine_loop.wav", traction=(True, True), friction=1.0):
     root = title
     body_path = root + "/Body"
+    mass, wheel_mass = mass * VEHICLE_WEIGHT, wheel_mass * VEHICLE_WEIGHT
+    torqueF, torqueB = torqueF * VEHICLE_WEIGHT, torqueB * VEHICLE_WEIGHT
     ctrl = {"type": "carController", "speedF": speedF, "speedB": speedB, "torqueF": torqueF, "torqueB": torqueB, "stepSpeed": step,
             "TractionFront": traction[0], "TractionBack": traction[1]}
     if controller_extra:
         ctrl.update(controller_extra)
     body = {"name": "Body", "tag": "Vechicle", "layer": PLAYER_LAYER, "components": [
         {"type": "SpriteRenderer", "sprite": body_sprite, "sortingOrder": 40},
-        {"type": "RigidBody2D", "mass": mass, "angularDrag": 0.5, "centerOfMass": [0, -0.2], "autoCenterOfMass": False},
+        {"type": "RigidBody2D", "mass": mass, "angularDrag": 0.5, "centerOfMass": [0, -0.35], "autoCenterOfMass": False},
         {"type": "PolygonCollider2D", "paths": [body_path_pts], "friction": 0.6},
         {"type": "SoundSource", "clip": engine_clip, "loop": True, "volume": 0.5, "playOnAwake": True},
     ] + list(body_extra), "children": list(extra_children)}
@@ -281,8 +286,8 @@ def vehicles():
                    wheels=[("Front Wheel", 1.56, -0.62), ("Back Wheel", -1.56, -0.62),
                            ("Wheel 2", 0.78, -0.62), ("Wheel 3", 0, -0.62), ("Wheel 4", -0.78, -0.62)],
                    parts=[("Hatch", V + "tank_hatch.svg", -0.3, 0.74, [0.44, 0.16], 0.04)],
-                   seat=SEAT_TANK, mass=30, wheel_mass=1.5, speedF=260, speedB=-600, torqueF=1800,
-                   torqueB=1500, step=8, suspension=(5.0, 0.8), controller_extra={"isFire": True},
+                   seat=SEAT_TANK, mass=30, wheel_mass=1.5, speedF=300, speedB=-600, torqueF=3600,
+                   torqueB=2500, step=8, friction=1.3, suspension=(5.0, 0.8), controller_extra={"isFire": True},
                    extra_children=[{"name": "Barrel", "position": [1.63, 0.42], "components": [
                        {"type": "SpriteRenderer", "sprite": V + "tank_barrel.svg", "sortingOrder": 39}],
                        "children": [{"name": "Muzzle", "position": [1.15, 0], "components": [
@@ -305,7 +310,7 @@ def vehicles():
                   wheels=[("Front Wheel", 1.25, -0.35), ("Back Wheel", -1.25, -0.35)],
                   parts=[("Fuse Box", "sprites/props/crate.svg", -1.55, 0.55, [0.25, 0.25], 0.03)],
                   seat={"sitting": (-1.0, 0.45), "standing": (-1.0, 0.6), "lying": (-0.6, 0.28)},
-                  mass=10, wheel_mass=0.9, speedF=300, speedB=-800, torqueF=650, torqueB=500, step=10,
+                  mass=10, wheel_mass=0.9, speedF=320, speedB=-800, torqueF=1000, torqueB=700, step=10,
                   body_extra=[{"type": "TntVehicle"}], extra_children=tnt_crates)
     out = [hatchback, pickup, scooter, monster, van, tub, tank, nitro, tnt]
     names = []
@@ -324,21 +329,73 @@ def ai_vehicle():
     children = [{"name": "Body", "tag": "Vechicle", "components": [
         {"type": "SpriteRenderer", "sprite": "sprites/crash/vehicles/van_body.svg", "sortingOrder": 30,
          "color": "#DDE3EA", "flipX": True},
-        {"type": "RigidBody2D", "mass": 20, "angularDrag": 0.5},
+        {"type": "RigidBody2D", "mass": 20 * VEHICLE_WEIGHT, "angularDrag": 0.5},
         {"type": "PolygonCollider2D", "paths": [[(-x, y) for x, y in reversed(SHAPES["van"])]], "friction": 0.6}]}]
     joints = []
     for wname, x in (("Front Wheel", -1.6), ("Back Wheel", 1.6)):
         children.append({"name": wname, "tag": "Vechicle", "position": [x, -0.72], "components": [
             {"type": "SpriteRenderer", "sprite": "sprites/crash/vehicles/van_wheel.svg", "sortingOrder": 32, "flipX": True},
-            {"type": "RigidBody2D", "mass": 1.6, "angularDrag": 0.2},
+            {"type": "RigidBody2D", "mass": 1.6 * VEHICLE_WEIGHT, "angularDrag": 0.2},
             {"type": "CircleCollider2D", "radius": 0.45, "friction": 1.0}]})
         joints.append({"type": "WheelJoint2D", "connectedBody": "%s/%s:RigidBody2D" % (root, wname),
                        "anchor": [x, -0.72], "suspension": {"frequency": 3.0, "dampingRatio": 0.6, "angle": 90}})
-    children[0]["components"] += joints + [{"type": "carControllerAi", "speedF": 60, "stepSpeed": 4, "torqueF": 900}]
+    children[0]["components"] += joints + [{"type": "carControllerAi", "speedF": 60, "stepSpeed": 4, "torqueF": 900 * VEHICLE_WEIGHT}]
     return {"name": root, "scale": VEHICLE_SCALE, "children": children}
 
 
 # --- the run scene ----------------------------------------------------------------------------------
+
+WORDS = {
+    "crash.hint_start": ("Hold GAS to start!", "Жми ГАЗ, чтобы начать!"),
+    "crash.rider_pose": ("Rider pose", "Поза"),
+    "crash.score": ("SCORE", "ОЧКИ"),
+    "crash.paused": ("PAUSED", "ПАУЗА"),
+    "crash.resume": ("RESUME", "ДАЛЬШЕ"),
+    "crash.settings": ("SETTINGS", "НАСТРОЙКИ"),
+    "crash.menu": ("MENU", "МЕНЮ"),
+    "crash.restart": ("RESTART", "ЗАНОВО"),
+    "crash.zoom": ("Zoom", "Масштаб"),
+    "crash.slow_motion": ("Slow motion", "Замедление"),
+    "crash.blood": ("Blood", "Кровь"),
+    "crash.next_run_note": ("Zoom and slow motion act from the next run", "Масштаб и замедление - со следующего заезда"),
+    "crash.ok": ("OK", "ОК"),
+    "crash.reset_all": ("RESET ALL", "СБРОСИТЬ ВСЁ"),
+    "crash.reset_all_q": ("RESET ALL?", "СБРОСИТЬ ВСЁ?"),
+    "crash.reset_warn": ("Deletes the coins and progress of EVERY mode.", "Удалит монеты и успехи ВСЕХ режимов."),
+    "crash.delete": ("DELETE", "УДАЛИТЬ"),
+    "crash.keep": ("KEEP", "ОСТАВИТЬ"),
+    "crash.run_over": ("RUN OVER", "ЗАЕЗД ОКОНЧЕН"),
+    "crash.hits": ("Hits", "Удары"),
+    "crash.fractures": ("Fractures", "Переломы"),
+    "crash.torn_limbs": ("Torn limbs", "Оторвано"),
+    "crash.air_time": ("Air time", "В полёте"),
+    "crash.again": ("AGAIN", "ЕЩЁ РАЗ"),
+    "crash.coins": ("Coins", "Монеты"),
+    "crash.fracture": ("FRACTURE", "ПЕРЕЛОМ"),
+    "crash.limb_off": ("LIMB OFF", "ОТОРВАЛО"),
+}
+KEY_OF = {en: key for key, (en, ru) in WORDS.items()}
+
+
+def lang_file():
+    from xml.sax.saxutils import quoteattr
+    lines = ['<?xml version="1.0" encoding="utf-8"?>', "<Data>"]
+    for key, (en, ru) in WORDS.items():
+        lines.append("  <EN Key=%s Word=%s/>" % (quoteattr(key), quoteattr(en)))
+        lines.append("  <RU Key=%s Word=%s/>" % (quoteattr(key), quoteattr(ru)))
+    lines.append("</Data>")
+    path = os.path.join(ROOT, "assets", "lang", "crash.xml")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def localized(node, s):
+    """Puts the language table's word on a label whose English text is `s`."""
+    if s in KEY_OF:
+        node["components"].append({"type": "LocaleString", "Key": KEY_OF[s]})
+    return node
+
 
 def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=None, stretch=False):
     r = {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor), "anchoredPosition": list(pos),
@@ -351,16 +408,16 @@ def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=None, stretch=Fal
 
 
 def text(name, s, anchor, pos, size, font=30, color="#FFFFFF", align="MiddleCenter", bold=True):
-    return {"name": name, "components": [rect(anchor, pos, size),
-                                         {"type": "UiText", "text": s, "fontSize": font, "color": color,
-                                          "alignment": align, "bold": bold}]}
+    return localized({"name": name, "components": [rect(anchor, pos, size),
+                                                   {"type": "UiText", "text": s, "fontSize": font, "color": color,
+                                                    "alignment": align, "bold": bold}]}, s)
 
 
 def button(name, label, anchor, pos, calls, colour="green", size=(260, 84)):
-    return {"template": "shell/text_button", "name": name, "components": [
+    return localized({"template": "shell/text_button", "name": name, "components": [
         rect(anchor, pos, size), {"type": "UiImage", "sprite": "sprites/ui/button_%s.svg" % colour},
         {"type": "Button", "onClick": calls}],
-        "children": [{"name": "Label", "components": [{"type": "UiText", "text": label}]}]}
+        "children": [{"name": "Label", "components": [{"type": "UiText", "text": label}]}]}, label)
 
 
 def icon(name, sprite, anchor, pos, calls, size=92):
@@ -429,14 +486,21 @@ def scene(level_templates, vehicle_templates):
          "color": c}]} for k, (m, c) in enumerate([("meadow", "#FFFFFF"), ("snow", "#C9DAEAFF"), ("desert", "#EBC97AFF")])
         for i in range(12)]
     layers = []
-    for k, (m, c, y, sc) in enumerate([("meadow", "#BFD9B0FF", -2, 2.4), ("snow", "#B4C8E0FF", 4, 3.2),
-                                       ("desert", "#C9B7A0FF", 9, 4.0)]):
-        layers.append({"name": "Layer%d" % k, "children": [
+    for k, (m, c, y, sc, base) in enumerate([("meadow", "#BFD9B0FF", -2, 2.4, "#7FAE68"),
+                                             ("snow", "#B4C8E0FF", 4, 3.2, "#9DB0C8"),
+                                             ("desert", "#C9B7A0FF", 9, 4.0, "#B79A74")]):
+        # a plain band under each row of hills, so a camera low in the level never sees below them
+        foot = y - 2 * sc + 0.3
+        band = {"name": "Base", "components": [
+            {"type": "MeshFilter", "mesh": {"vertices": [[-400, foot], [2400, foot], [2400, -400], [-400, -400]],
+                                            "triangles": [0, 3, 1, 1, 3, 2]}},
+            {"type": "MeshRenderer", "color": base, "sortingOrder": -20 - k}]}
+        layers.append({"name": "Layer%d" % k, "children": [band] + [
             {"name": "Hills%d" % i, "position": [i * 20 * sc - 80, y, 0], "scale": [sc, sc], "components": [
                 {"type": "SpriteRenderer", "sprite": "sprites/ground/%s/backdrop.svg" % m, "sortingOrder": -20 - k,
                  "color": c}]} for i in range(14)]})
     ui = [
-        text("Coins", "0", (0, 1), (170, -40), (260, 50), 34, "#F6C945", "MiddleLeft"),
+        text("Coins", "0", (0, 1), (215, -40), (260, 50), 34, "#F6C945", "MiddleLeft"),
         {"name": "CoinIcon", "components": [rect((0, 1), (44, -40), (56, 56)), {"type": "UiImage", "sprite": "sprites/ui/coin.svg", "raycastTarget": False}]},
         text("Score", "0", (0.5, 1), (0, -44), (420, 64), 52, "#FFFFFF"),
         text("ScoreCaption", "SCORE", (0.5, 1), (0, -92), (300, 30), 22, "#FFFFFFB0"),
@@ -476,8 +540,10 @@ def scene(level_templates, vehicle_templates):
         {"name": "Total", "components": [rect((0.5, 0.5), (0, -70), (600, 64)),
                                          {"type": "UiText", "text": "Score: 0", "fontSize": 50, "color": "#F6C945", "bold": True},
                                          {"type": "ScoreTotal", "WithScore": True, "isCurrentScore": True}]},
-        {"name": "Balance", "components": [rect((0.5, 0.5), (0, -125), (600, 44)),
-                                           {"type": "UiText", "text": "0", "fontSize": 30, "color": "#FFFFFF"},
+        text("BalanceLabel", "Coins", (0.5, 0.5), (-120, -125), (300, 44), 30, "#C9CED6", "MiddleLeft", False),
+        {"name": "Balance", "components": [rect((0.5, 0.5), (150, -125), (280, 44)),
+                                           {"type": "UiText", "text": "0", "fontSize": 32, "color": "#F6C945",
+                                            "alignment": "MiddleRight", "bold": True},
                                            {"type": "ScoreTotal", "_scoreLenght2": 3}]},
         button("Menu", "MENU", (0.5, 0.5), (-150, -215), [call("Canvas", "SceneLink", "Load", "StickMain")], "orange", (240, 84)),
         button("Again", "AGAIN", (0.5, 0.5), (150, -215), [call("Canvas", "SceneLink", "Load", "test")], "green", (240, 84)),
@@ -485,18 +551,19 @@ def scene(level_templates, vehicle_templates):
     T = "Canvas/ScoreTable/Board/"
     objects = [
         {"template": "shell/carrier", "name": "Carrier"},
+        {"name": "Language", "components": [{"type": "LocalizationManager", "languageFile": "lang/crash.xml"}]},
         {"template": "shell/ads", "name": "Ads"},
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 4, -10], "components": [
             {"type": "Camera", "orthographicSize": 17, "backgroundColor": "#7FB2F0"},
             {"type": "Camera2DFollow", "damping": 0.35, "lookAheadFactor": 6}]},
         {"name": "Sky", "components": [{"type": "BgManger", "maincamera": "Main Camera:Camera", "CloudMesh": "Sky/Clouds:MeshRenderer",
                                         "Camera": ["#7FB2F0", "#F2B98C", "#9ED8F0", "#B7A4E0"],
-                                        "Clouds": ["#FFFFFFFF", "#FFE2C8FF", "#FFFFFFFF", "#F3E6FFFF"]},
+                                        "Clouds": ["#FFFFFFB0", "#FFE2C8B0", "#FFFFFFB0", "#F3E6FFB0"]},
                                        {"type": "NewParallax", "_cam": "Main Camera", "_layers": ["Sky/Clouds:MeshRenderer"]}],
          "children": [{"name": "Clouds", "components": [
-             {"type": "MeshFilter", "mesh": {"vertices": [[-60, 12], [60, 12], [60, 20], [-60, 20]],
+             {"type": "MeshFilter", "mesh": {"vertices": [[-60, 13], [60, 13], [60, 19.4], [-60, 19.4]],
                                              "uv": [[0, 1], [10, 1], [10, 0], [0, 0]], "triangles": [0, 1, 2, 0, 2, 3]}},
-             {"type": "MeshRenderer", "texture": "sprites/ground/cloud.svg", "textureScale": [1, 1], "color": "#FFFFFFFF", "sortingOrder": -45}]}]},
+             {"type": "MeshRenderer", "texture": "sprites/ground/cloud.svg", "textureScale": [1, 1], "color": "#FFFFFFB0", "sortingOrder": -45}]}]},
         {"name": "Drifting Clouds", "children": clouds},
         {"name": "Backdrop", "components": [{"type": "Paralax", "_cam": "Main Camera",
                                              "layers": ["Backdrop/Layer0", "Backdrop/Layer1", "Backdrop/Layer2"]}],
@@ -531,6 +598,7 @@ def scene(level_templates, vehicle_templates):
 
 
 def main():
+    lang_file()
     sprites()
     effects()
     stickmen()

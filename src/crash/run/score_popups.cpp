@@ -6,6 +6,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_text.h"
+#include "shell/localization_manager.h"
 
 namespace rd::crash {
 
@@ -19,6 +20,12 @@ void ScorePopups::describe(TypeBuilder<ScorePopups>& t) {
       .field("hitFontSize", &ScorePopups::hitFontSize)
       .field("bigFontSize", &ScorePopups::bigFontSize)
       .field("maxShown", &ScorePopups::maxShown);
+}
+
+std::string ScorePopups::word(std::string_view key, std::string_view english) {
+  if (LocalizationManager* table = LocalizationManager::instance.get())
+    if (auto w = table->GetWord(key)) return *w;
+  return std::string(english);
 }
 
 void ScorePopups::show(const std::string& text, Vec2 where, int kind) {

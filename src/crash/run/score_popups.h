@@ -17,9 +17,11 @@ public:
   float rise = 1.5f;       // world units over its life
   int hitFontSize = 26;    // canvas units
   int bigFontSize = 40;    // canvas units
-  int maxShown = 24;       // older labels go first beyond this many
+  int maxShown = 10;       // older labels go first beyond this many
 
   void show(const std::string& text, Vec2 where, int kind);
+  // The word of `key` in the player's language; `english` without a language table.
+  static std::string word(std::string_view key, std::string_view english);
 
 private:
   Routine riseAndFade(Ref<Object> label, Vec2 where);

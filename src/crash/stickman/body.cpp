@@ -88,7 +88,7 @@ void Body::onCollisionEnter(const Collision2D& collision) {
     bleed(object().position2D());
     if (m) {
       m->scoreBodyParts += 1;
-      m->popup("LIMB OFF +" + std::to_string(IGameManager::kPointsPerPart), object().position2D(), ScorePopups::kTorn);
+      m->popup(ScorePopups::word("crash.limb_off", "LIMB OFF") + " +" + std::to_string(IGameManager::kPointsPerPart), object().position2D(), ScorePopups::kTorn);
     }
     scene().destroy(hinge);
     _joint.reset();
@@ -127,7 +127,8 @@ Routine Body::RedAlert(float v) {
       // A fracture worth nothing still shows once, as the stickman's kill.
       Enemy* e = _enemy.get();
       if (points > 0 || (e && e->live))
-        m->popup(points > 0 ? "FRACTURE +" + std::to_string(points * 2) : "FRACTURE!", object().position2D(),
+        m->popup(ScorePopups::word("crash.fracture", "FRACTURE") + (points > 0 ? " +" + std::to_string(points * 2) : "!"),
+                 object().position2D(),
                  ScorePopups::kFracture);
     }
     show(_bone);

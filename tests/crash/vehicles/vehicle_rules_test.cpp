@@ -1,7 +1,9 @@
 #include "../crash_fixture.h"
 #include "crash/run/i_game_manager.h"
 #include "crash/vehicles/car_controller.h"
+#include "crash/vehicles/car_control.h"
 #include "crash/vehicles/panzer.h"
+#include "crash/vehicles/player_controllers.h"
 #include "crash/vehicles/transport_manager.h"
 #include "platform/core/log.h"
 #include "shell/keys.h"
@@ -67,6 +69,30 @@ TEST_F(AirTimeTest, OnlyWhatIsBeyondHalfASecondCountsAndOnlyAfterTheFirstLanding
   manager->finish = true;
   jump(1.5f);
   EXPECT_NEAR(manager->flyTime, 1.0f, 1e-4f) << "nothing counts after the finish";
+}
+
+TEST(CrashWheelDriver, SpeedRisesByFifteenAndCoastsDownByTen) {
+  struct Case {
+    float start;
+    bool faster, slower;
+    float after;
+  } cases[] = {
+      {0, true, false, 15}, {15, true, false, 20},  {1500, true, false, 1505}, {1495, true, false, 1500},
+      {0, false, true, -15}, {-15, false, true, -15}, {30, false, false, 20},   {30, false, true, 5},
+  };
+  for (const Case& c : cases) {
+    crash::PlayerControllers driver;
+    driver.currentSpeed = c.start;
+    driver.step(c.faster, c.slower);
+    EXPECT_EQ(driver.currentSpeed, c.after) << c.start << (c.faster ? " gas" : "") << (c.slower ? " brake" : "");
+  }
+}
+
+TEST(CrashUpright, TurnsBackTheShortWay) {
+  struct Case {
+    float angle, turn;
+  } cases[] = {{0, 0}, {30, -30}, {350, 10}, {190, 170}, {-90, 90}, {720 + 45, -45}};
+  for (const Case& c : cases) EXPECT_NEAR(crash::CarControl::uprightTurn(c.angle), c.turn, 1e-3f) << c.angle;
 }
 
 TEST(CrashTankGun, ReloadsInOneSecondOfGameTime) {
