@@ -263,7 +263,7 @@ def vehicles():
                       wheels=[("Front Wheel", 1.35, -0.85), ("Back Wheel", -1.35, -0.85)],
                       parts=[("Roof Lights", "sprites/props/crate.svg", 0.0, 1.05, [0.5, 0.2], 0.05)],
                       seat={"sitting": (-0.15, 0.3), "standing": (0.0, 1.48), "lying": (0.0, 1.12)},
-                      mass=18, wheel_mass=2.5, speedF=220, speedB=-500, torqueF=2600, torqueB=2000, step=8,
+                      mass=18, wheel_mass=2.5, speedF=200, speedB=-500, torqueF=1400, torqueB=1200, step=8,
                       suspension=(2.5, 0.6))
     van = vehicle("van", "Van", body_sprite=cv + "van_body.svg", body_path_pts=SHAPES["van"],
                   wheel_sprite=cv + "van_wheel.svg", wheel_r=0.45,

@@ -19,7 +19,8 @@ void ScorePopups::describe(TypeBuilder<ScorePopups>& t) {
       .field("rise", &ScorePopups::rise)
       .field("hitFontSize", &ScorePopups::hitFontSize)
       .field("bigFontSize", &ScorePopups::bigFontSize)
-      .field("maxShown", &ScorePopups::maxShown);
+      .field("maxShown", &ScorePopups::maxShown)
+      .field("minGap", &ScorePopups::minGap);
 }
 
 std::string ScorePopups::word(std::string_view key, std::string_view english) {
@@ -29,7 +30,9 @@ std::string ScorePopups::word(std::string_view key, std::string_view english) {
 }
 
 void ScorePopups::show(const std::string& text, Vec2 where, int kind) {
-  if (shown_ >= maxShown) return;
+  double now = engine().time().time;
+  if (shown_ >= maxShown || (lastShown_ >= 0 && now - lastShown_ < minGap)) return;
+  lastShown_ = now;
   Object* label = scene().createObject("Popup", &object());
   auto* rect = label->addComponent<RectTransform>();
   rect->sizeDelta = {360, 60};

@@ -17,7 +17,8 @@ public:
   float rise = 1.5f;       // world units over its life
   int hitFontSize = 26;    // canvas units
   int bigFontSize = 40;    // canvas units
-  int maxShown = 10;       // older labels go first beyond this many
+  int maxShown = 10;       // labels at once; more are left out
+  float minGap = 0.1f;     // seconds of game time between two labels, so a pile-up stays readable
 
   void show(const std::string& text, Vec2 where, int kind);
   // The word of `key` in the player's language; `english` without a language table.
@@ -26,6 +27,7 @@ public:
 private:
   Routine riseAndFade(Ref<Object> label, Vec2 where);
   int shown_ = 0;
+  double lastShown_ = -1;
 };
 
 }  // namespace rd::crash
