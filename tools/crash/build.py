@@ -426,9 +426,10 @@ def icon(name, sprite, anchor, pos, calls, size=92):
         {"type": "Button", "onClick": calls}]}
 
 
-def pad(name, sprite, button_name, anchor, pos, size=150, extra=()):
+def pad(name, sprite, button_name, anchor, pos, size=150, extra=(), fill="None"):
     return {"name": name, "components": [rect(anchor, pos, (size, size)),
-                                         {"type": "UiImage", "sprite": "sprites/ui/icons/%s.svg" % sprite},
+                                         {"type": "UiImage", "sprite": "sprites/ui/icons/%s.svg" % sprite,
+                                          "fillMethod": fill},
                                          {"type": "VirtualButton", "buttonName": button_name}] + list(extra)}
 
 
@@ -504,7 +505,7 @@ def scene(level_templates, vehicle_templates):
         {"name": "CoinIcon", "components": [rect((0, 1), (44, -40), (56, 56)), {"type": "UiImage", "sprite": "sprites/ui/coin.svg", "raycastTarget": False}]},
         text("Score", "0", (0.5, 1), (0, -44), (420, 64), 52, "#FFFFFF"),
         text("ScoreCaption", "SCORE", (0.5, 1), (0, -92), (300, 30), 22, "#FFFFFFB0"),
-        icon("Pause", "pause", (1, 1), (-60, -60), [call("Manager", "IGameManager", "OnPause", True), show("Canvas/Pause")]),
+        icon("PauseButton", "pause", (1, 1), (-60, -60), [call("Manager", "IGameManager", "OnPause", True), show("Canvas/Pause")]),
         {"name": "Start", "components": [rect((0.5, 1), (0, -230), (760, 220))], "children": [
             text("Hint", "Hold GAS to start!", (0.5, 0.5), (0, 60), (700, 60), 44, "#FFFFFF"),
             text("PoseCaption", "Rider pose", (0.5, 0.5), (0, -30), (220, 40), 28, "#FFFFFFD0"),
@@ -513,7 +514,8 @@ def scene(level_templates, vehicle_templates):
         pad("Brake", "brake", "Brake", (0, 0), (110, 110)),
         pad("Gas", "gas", "Jump", (1, 0), (-110, 110)),
         pad("Turn", "restart", "Turn", (0, 0), (270, 90), 110),
-        pad("Fire", "power", "Boom", (1, 0), (-280, 90), 120),
+        # the gun's reload fills the fire button round
+        pad("Fire", "power", "Boom", (1, 0), (-280, 90), 120, fill="Radial360"),
     ]
     pause = panel("Pause", "PAUSED", (560, 480), [
         button("Resume", "RESUME", (0.5, 0.5), (0, 70), [call("Manager", "IGameManager", "OnPause", False), show("Canvas/Pause", False)]),
@@ -527,7 +529,7 @@ def scene(level_templates, vehicle_templates):
         slider("Blood", "Blood", -60, 0, 1, "ChangeBlood", whole=True),
         text("Note", "Zoom and slow motion act from the next run", (0.5, 0.5), (0, -120), (640, 36), 22, "#4B5360", bold=False),
         button("Close", "OK", (0.5, 0.5), (150, -200), [show("Canvas/Settings", False)], "green", (220, 80)),
-        button("Clear", "RESET ALL", (0.5, 0.5), (-150, -200), [show("Canvas/Confirm")], "red", (240, 80)),
+        button("Clear", "RESET ALL", (0.5, 0.5), (-165, -200), [show("Canvas/Confirm")], "red", (310, 80)),
     ])
     confirm = panel("Confirm", "RESET ALL?", (700, 380), [
         text("Warn", "Deletes the coins and progress of EVERY mode.", (0.5, 0.5), (0, 30), (620, 80), 28, "#B3272D"),
