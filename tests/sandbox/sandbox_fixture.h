@@ -14,8 +14,7 @@
 
 namespace rd::test {
 
-// Registers every type the sandbox scenes use (physics, render, audio, UI, shell, sandbox); safe
-// to call from every test.
+// Registers the game's types through its one list; safe to call from every test.
 void registerSandboxTestTypes();
 
 // The fixture assets of the sandbox tests (tests/data/sandbox).

@@ -12,7 +12,7 @@
 #include "platform/services/ads_service.h"
 #include "platform/services/links.h"
 #include "platform/services/settings_store.h"
-#include "shell/register.h"
+#include "app/register_all.h"
 
 namespace rd::test {
 
@@ -28,7 +28,7 @@ inline void resetAds() {
 class ShellTest : public ::testing::Test {
 protected:
   ShellTest() {
-    registerShellTypes(Registry::global());
+    registerAllTypes();
     openSettings("");
     resetAds();
     setLinkRecording(true);

@@ -38,7 +38,6 @@ public:
   static Engine& current();
   static bool hasCurrent();
 
-  Registry& registry() { return registry_; }
   Scene& scene() { return *scene_; }
   Time& time() { return time_; }
   const Time& time() const { return time_; }
@@ -95,7 +94,6 @@ private:
   void advanceAsyncLoad();
 
   std::string assetsRoot_;
-  Registry registry_;
   Time time_;
   Scheduler scheduler_;
   std::unique_ptr<SceneData> data_;

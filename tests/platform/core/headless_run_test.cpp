@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include <unistd.h>
@@ -74,6 +75,24 @@ TEST_F(HeadlessRun, DrawingEveryFrameGivesTheSameDumpAndLog) {
 TEST_F(HeadlessRun, ScreenshotIsWrittenAtItsTime) {
   run("shot", " --screenshot 0.5:" + (dir / "shot.png").string());
   EXPECT_GT(fs::file_size(dir / "shot.png"), 1000u);
+}
+
+// The mouse and a finger each press and drag their own box in the same frames (72 pixels a unit,
+// the origin at the centre of the 1280 x 720 screen).
+TEST_F(HeadlessRun, TwoFingersDragTwoThingsAtOnce) {
+  std::ofstream(dir / "fingers.txt") << "0.1 down 424 360\n0.1 down 856 360 1\n"
+                                        "0.2 move 424 216\n0.2 move 856 504 1\n0.3 up 424 216\n0.3 up 856 504 1\n";
+  std::string args = "--headless --assets " + std::string(RAGDOLL_TEST_DATA) + "/run --scene Fingers --seconds 0.5 --input " +
+                     (dir / "fingers.txt").string() + " --dump " + (dir / "fingers.json").string() + " --prefs " +
+                     (dir / "fingers_prefs.json").string();
+  ASSERT_EQ(runGame(args), 0) << args;
+  auto dump = nlohmann::json::parse(slurp(dir / "fingers.json"));
+  std::map<std::string, std::pair<double, double>> at;
+  for (auto& o : dump["objects"]) at[o["path"]] = {o["position"][0].get<double>(), o["position"][1].get<double>()};
+  EXPECT_NEAR(at["/Left"].first, -3, 0.05);
+  EXPECT_NEAR(at["/Left"].second, 2, 0.05);
+  EXPECT_NEAR(at["/Right"].first, 3, 0.05);
+  EXPECT_NEAR(at["/Right"].second, -2, 0.05);
 }
 
 TEST_F(HeadlessRun, BadFlagsAndInputFailWithAUsageLine) {

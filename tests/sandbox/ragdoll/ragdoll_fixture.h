@@ -8,18 +8,13 @@
 #include <string>
 
 #include "../../scene_lookup.h"
+#include "app/register_all.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
 #include "platform/core/scene_data.h"
-#include "platform/audio/register.h"
 #include "platform/input/input_module.h"
 #include "platform/physics/physics2d.h"
-#include "platform/physics/register.h"
-#include "platform/render/register.h"
 #include "platform/services/settings_store.h"
-#include "platform/ui/register.h"
-#include "sandbox/register.h"
-#include "shell/register.h"
 
 namespace rd::test {
 
@@ -29,17 +24,7 @@ protected:
 
   explicit RagdollTest(std::string assets = std::string(RAGDOLL_TEST_DATA) + "/../sandbox/ragdoll/fixtures")
       : engine(std::move(assets)) {
-    static bool registered = false;
-    if (!registered) {
-      Registry& r = Registry::global();
-      registerAudioTypes(r);
-      registerPhysicsTypes(r);
-      registerRenderTypes(r);
-      registerUiTypes(r);
-      registerShellTypes(r);
-      registerSandboxTypes(r);
-      registered = true;
-    }
+    registerAllTypes();
     openSettings("");
     Random::seed(1);
     engine.addModule(std::make_unique<InputModule>());

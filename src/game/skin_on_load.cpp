@@ -1,4 +1,4 @@
-#include "sandbox/ragdoll/skin_on_load.h"
+#include "game/skin_on_load.h"
 
 #include <string>
 
