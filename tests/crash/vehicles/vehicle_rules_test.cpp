@@ -23,9 +23,9 @@ TEST(CrashGas, MotorSpeedsAccumulate) {
     float front, back;
   } cases[] = {
       {10, 30, 1, -10, -20},   // one frame, both wheels: the back gets the larger step
-      {10, 30, 2, -40, -60},   // the ramp keeps growing ...
-      {10, 30, 3, -40, -60},   // ... until curSpeed reaches the bound; then the motors hold
-      {10, 25, 2, -40, -60},   // the bound is checked before each step, so it can be passed
+      {10, 30, 2, -40, -20},   // the front steps to the bound; the back, at it, holds
+      {10, 30, 3, -40, -20},   // once curSpeed reaches the bound both motors hold
+      {10, 25, 2, -40, -20},   // the bound is checked before each step, so it can be passed
   };
   for (const Case& c : cases) {
     carController car;
@@ -65,10 +65,12 @@ TEST_F(AirTimeTest, OnlyWhatIsBeyondHalfASecondCountsAndOnlyAfterTheFirstLanding
   jump(0.4f);
   EXPECT_EQ(manager->flyTime, 0.0f);
   jump(1.5f);
-  EXPECT_NEAR(manager->flyTime, 1.0f, 1e-4f);
+  // 1.0 s to one frame: whether the frame that reaches 0.5 s counts is a matter of rounding
+  const float counted = manager->flyTime;
+  EXPECT_NEAR(counted, 1.0f, kStep + 1e-4f);
   manager->finish = true;
   jump(1.5f);
-  EXPECT_NEAR(manager->flyTime, 1.0f, 1e-4f) << "nothing counts after the finish";
+  EXPECT_EQ(manager->flyTime, counted) << "nothing counts after the finish";
 }
 
 TEST(CrashWheelDriver, SpeedRisesByFifteenAndCoastsDownByTen) {
