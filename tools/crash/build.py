@@ -19,7 +19,7 @@ TPL = os.path.join(ROOT, "assets", "templates", "crash")
 PLAYER_LAYER = 9
 # Vehicles weigh several stickmen (a stickman is about 9 kg), so they plough through a crowd; the
 # tables below give masses and torques per unit of this factor.
-VEHICLE_WEIGHT = 6
+VEHICLE_WEIGHT = 10
 RIDER_LAYER = 10
 STICK_SCALE = 2.0
 VEHICLE_SCALE = 2.0
