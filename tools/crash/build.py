@@ -323,23 +323,24 @@ def vehicles():
 
 
 def ai_vehicle():
-    """A van that drives itself to the left along the level, with a stickman at the wheel."""
+    """A light van that drives itself slowly to the left, into the player's way: one of the player's
+    vehicles shoves it aside."""
     root = "AI Van"
     # it faces and drives left: the picture mirrored, the outline too
     children = [{"name": "Body", "tag": "Vechicle", "components": [
         {"type": "SpriteRenderer", "sprite": "sprites/crash/vehicles/van_body.svg", "sortingOrder": 30,
          "color": "#DDE3EA", "flipX": True},
-        {"type": "RigidBody2D", "mass": 20 * VEHICLE_WEIGHT, "angularDrag": 0.5},
+        {"type": "RigidBody2D", "mass": 40, "angularDrag": 0.5},
         {"type": "PolygonCollider2D", "paths": [[(-x, y) for x, y in reversed(SHAPES["van"])]], "friction": 0.6}]}]
     joints = []
     for wname, x in (("Front Wheel", -1.6), ("Back Wheel", 1.6)):
         children.append({"name": wname, "tag": "Vechicle", "position": [x, -0.72], "components": [
             {"type": "SpriteRenderer", "sprite": "sprites/crash/vehicles/van_wheel.svg", "sortingOrder": 32, "flipX": True},
-            {"type": "RigidBody2D", "mass": 1.6 * VEHICLE_WEIGHT, "angularDrag": 0.2},
+            {"type": "RigidBody2D", "mass": 3, "angularDrag": 0.2},
             {"type": "CircleCollider2D", "radius": 0.45, "friction": 1.0}]})
         joints.append({"type": "WheelJoint2D", "connectedBody": "%s/%s:RigidBody2D" % (root, wname),
                        "anchor": [x, -0.72], "suspension": {"frequency": 3.0, "dampingRatio": 0.6, "angle": 90}})
-    children[0]["components"] += joints + [{"type": "carControllerAi", "speedF": 60, "stepSpeed": 4, "torqueF": 900 * VEHICLE_WEIGHT}]
+    children[0]["components"] += joints + [{"type": "carControllerAi", "speedF": 60, "stepSpeed": 4, "torqueF": 1800}]
     return {"name": root, "scale": VEHICLE_SCALE, "children": children}
 
 
