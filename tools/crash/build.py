@@ -256,21 +256,21 @@ def vehicles():
                       wheels=[("Front Wheel", 0.85, -0.3), ("Back Wheel", -0.8, -0.3)],
                       parts=[("Mirror", "sprites/props/crate.svg", 0.85, 0.75, [0.2, 0.2], 0.03)],
                       seat={"sitting": (-0.45, 0.5), "standing": (0.0, 0.72), "lying": (-0.3, 0.55)},
-                      mass=5, wheel_mass=0.6, speedF=320, speedB=-700, torqueF=260, torqueB=220, step=10,
+                      mass=5, wheel_mass=0.6, speedF=320, speedB=-700, torqueF=260, torqueB=220, engine_clip="sounds/engine_buzz.wav", step=10,
                       suspension=(5.0, 0.7))
     monster = vehicle("monster", "Monster Truck", body_sprite=cv + "monster_body.svg", body_path_pts=SHAPES["monster"],
                       wheel_sprite=cv + "monster_wheel.svg", wheel_r=0.8,
                       wheels=[("Front Wheel", 1.35, -0.85), ("Back Wheel", -1.35, -0.85)],
                       parts=[("Roof Lights", "sprites/props/crate.svg", 0.0, 1.05, [0.5, 0.2], 0.05)],
                       seat={"sitting": (-0.15, 0.3), "standing": (0.0, 1.48), "lying": (0.0, 1.12)},
-                      mass=18, wheel_mass=2.5, speedF=200, speedB=-500, torqueF=1400, torqueB=1200, step=8,
+                      mass=18, wheel_mass=2.5, speedF=200, speedB=-500, torqueF=1400, torqueB=1200, engine_clip="sounds/engine_big.wav", step=8,
                       suspension=(2.5, 0.6))
     van = vehicle("van", "Van", body_sprite=cv + "van_body.svg", body_path_pts=SHAPES["van"],
                   wheel_sprite=cv + "van_wheel.svg", wheel_r=0.45,
                   wheels=[("Front Wheel", 1.6, -0.72), ("Back Wheel", -1.6, -0.72)],
                   parts=[("Roof Rack", "sprites/props/crate.svg", -1.0, 1.15, [0.45, 0.45], 0.05)],
                   seat={"sitting": (1.45, 0.3), "standing": (0.0, 1.5), "lying": (0.2, 1.15)},
-                  mass=20, wheel_mass=1.6, speedF=300, speedB=-700, torqueF=1500, torqueB=1200, step=10,
+                  mass=20, wheel_mass=1.6, speedF=300, speedB=-700, torqueF=1500, torqueB=1200, engine_clip="sounds/engine_big.wav", step=10,
                   suspension=(3.0, 0.6))
     tub = vehicle("tub", "Bathtub", body_sprite=cv + "tub_body.svg", body_path_pts=SHAPES["tub"],
                   wheel_sprite=cv + "tub_wheel.svg", wheel_r=0.32,
@@ -287,7 +287,7 @@ def vehicles():
                            ("Wheel 2", 0.78, -0.62), ("Wheel 3", 0, -0.62), ("Wheel 4", -0.78, -0.62)],
                    parts=[("Hatch", V + "tank_hatch.svg", -0.3, 0.74, [0.44, 0.16], 0.04)],
                    seat=SEAT_TANK, mass=30, wheel_mass=1.5, speedF=300, speedB=-600, torqueF=3600,
-                   torqueB=2500, step=8, friction=1.3, suspension=(5.0, 0.8), controller_extra={"isFire": True},
+                   torqueB=2500, engine_clip="sounds/engine_big.wav", step=8, friction=1.3, suspension=(5.0, 0.8), controller_extra={"isFire": True},
                    extra_children=[{"name": "Barrel", "position": [1.63, 0.42], "components": [
                        {"type": "SpriteRenderer", "sprite": V + "tank_barrel.svg", "sortingOrder": 39}],
                        "children": [{"name": "Muzzle", "position": [1.15, 0], "components": [
@@ -298,7 +298,7 @@ def vehicles():
                     wheels=[("Front Wheel", 1.3, -0.38), ("Back Wheel", -1.3, -0.38)],
                     parts=[("Spoiler Lamp", "sprites/props/crate.svg", -1.9, 0.62, [0.2, 0.15], 0.03)],
                     seat={"sitting": (-0.35, 0.12), "standing": (-0.3, 1.0), "lying": (-0.1, 0.66)},
-                    mass=9, wheel_mass=0.9, speedF=380, speedB=-900, torqueF=750, torqueB=600, step=10,
+                    mass=9, wheel_mass=0.9, speedF=380, speedB=-900, torqueF=750, torqueB=600, engine_clip="sounds/engine_buzz.wav", step=10,
                     controller_extra={"isNitro": True},
                     body_extra=[{"type": "CarNitro", "_nitro": "Nitro Car/Body/Flame"}],
                     extra_children=[{"name": "Flame", "position": [-2.45, -0.1], "rotation": 90, "components": [
