@@ -94,7 +94,7 @@ def effects():
           particles("Explosion", "#F28C28", "explosion", 10, [4, 10], [1.5, 3.0], [0.4, 0.8], 0, order=47,
                     spread=360, clip="sounds/explosion.wav"))
     write("templates/crash/effects/bullet.json", {
-        "name": "Shell", "layer": PLAYER_LAYER + 3, "components": [
+        "name": "Shell", "components": [
             {"type": "SpriteRenderer", "sprite": "sprites/effects/spark.svg", "color": "#F6C945", "sortingOrder": 48},
             {"type": "RigidBody2D", "mass": 0.5, "gravityScale": 0, "collisionDetection": "Continuous"},
             {"type": "CircleCollider2D", "radius": 0.15},
