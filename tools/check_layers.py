@@ -6,7 +6,8 @@ per mode, app (the executable's code). A file may include its own layer and the 
 a mode never includes another mode. Besides that:
   - the engine's libraries (SDL, Box2D, OpenAL, curl) stay inside platform, also through other
     headers; app may use SDL, and the shell may read XML with pugixml;
-  - platform/<part>/detail/ headers are the engine's own;
+  - platform/<part>/detail/ headers are the engine's own, and physics knows nothing of drawing
+    (render reads physics for breakage and outlines, never the other way round);
   - headers never include each other in a circle (a class's users are never included by it);
   - no two files under src/ or assets/ have names that differ only by case.
 Run from anywhere: tools/check_layers.py [repository root]. Prints one line a problem.
@@ -18,6 +19,8 @@ import sys
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 BELOW = {"platform": set(), "shell": {"platform"}, "game": {"platform", "shell"}}
 ENGINE_LIBS = ("SDL", "box2d/", "AL/", "curl/", "pugixml")
+# Engine parts a part of the engine never includes.
+ENGINE_PART_BANS = {"physics": ("render", "ui")}
 # Which of the engine's libraries a layer outside platform may include itself.
 OWN_LIBS = {"app": ("SDL",), "shell": ("pugixml",)}
 
@@ -92,6 +95,10 @@ def check(root):
                 problems.append(f"{where}: {here} code includes {kind} (\"{target}\")")
             elif "/detail/" in target and here != "platform":
                 problems.append(f"{where}: \"{target}\" is the engine's own header")
+            elif here == "platform" and there == "platform":
+                part, other = rel.split("/")[1], target.split("/")[1]
+                if other in ENGINE_PART_BANS.get(part, ()):
+                    problems.append(f"{where}: engine {part} includes engine {other} (\"{target}\")")
 
     # The engine's libraries reached through engine headers.
     reach = {}

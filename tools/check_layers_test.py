@@ -31,6 +31,8 @@ CASES = [
      "brings <box2d/box2d.h> out of the engine layer"),
     ("a detail header", {"src/shell/s.cpp": '#include "platform/render/detail/d.h"\n',
                          "src/platform/render/detail/d.h": ""}, "is the engine's own header"),
+    ("physics includes render", {"src/platform/physics/p.cpp": '#include "platform/render/sprite.h"\n',
+                                 "src/platform/render/sprite.h": ""}, "engine physics includes engine render"),
     ("a class's user included by its header", {"src/sandbox/manger.h": '#include "sandbox/shop.h"\n',
                                                "src/sandbox/shop.h": '#include "sandbox/manger.h"\n'},
      "include circle: sandbox/manger.h -> sandbox/shop.h -> sandbox/manger.h"),

@@ -10,3 +10,6 @@ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-test -j"$(nproc)"
 cd build-test
 ctest --output-on-failure -j"$(nproc)" --timeout 600
+# Every parser over its corpus and a few seconds more, so a change that crashes on a known input fails.
+cd ..
+tools/fuzz.sh --smoke

@@ -10,17 +10,14 @@
 #include "sandbox/manger.h"
 #include "sandbox/new_ui.h"
 #include "sandbox/ragdoll/animation_event.h"
-#include "sandbox/ragdoll/balance.h"
 #include "sandbox/ragdoll/bomb.h"
 #include "sandbox/ragdoll/bulding_damage.h"
 #include "sandbox/ragdoll/charactor_selection.h"
 #include "sandbox/ragdoll/cloths.h"
-#include "sandbox/ragdoll/damage.h"
 #include "sandbox/ragdoll/explosion_impect.h"
 #include "sandbox/ragdoll/free_body_parts.h"
 #include "sandbox/ragdoll/free_chest_part.h"
 #include "sandbox/ragdoll/health.h"
-#include "sandbox/ragdoll/ignore_collision.h"
 #include "sandbox/ragdoll/movement_stick.h"
 #include "sandbox/ragdoll/normal_charactor.h"
 #include "sandbox/ragdoll/player_handler.h"
@@ -72,12 +69,9 @@ void registerSandboxTypes(Registry& registry) {
   m.add<CharactorSelection>("CharactorSelection");
   m.add<PlayerHandler>("PlayerHandler");
   m.add<SkinManger>("SkinManger");
-  m.add<IgnoreCollision>("IgnoreCollision");
   m.add<MovementStick>("MovementStick");
-  m.add<Balance>("Balance");
   m.add<PlayerSelect>("PlayerSelect");
   m.add<sandbox::AnimationEvent>("AnimationEvent");
-  m.add<Damage>("Damage");
   m.add<FreeBodyParts>("FreeBodyParts");
   m.add<FreeChestPart>("FreeChestPart");
   m.add<Health>("Health");

@@ -74,7 +74,9 @@ bool RenderModule::screenshot(Engine&, const std::string& path) {
     renderer_->requestScreenshot(path);
     return true;
   }
-  return renderer_->saveScreenshot(path);
+  // Handled either way: a failed write has logged its own reason.
+  renderer_->saveScreenshot(path);
+  return true;
 }
 
 void overlayLabel(const Rect& area, std::string utf8, const TextStyle& style) {

@@ -1,10 +1,10 @@
 #include "sandbox/interaction/drag_throw.h"
 
+#include "game/balance.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/rigid_body.h"
-#include "sandbox/ragdoll/balance.h"
 
 namespace rd {
 

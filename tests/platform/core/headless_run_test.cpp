@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -99,6 +100,41 @@ TEST_F(HeadlessRun, BadFlagsAndInputFailWithAUsageLine) {
   EXPECT_NE(runGame("--bogus"), 0);
   std::ofstream(dir / "bad.txt") << "0.1 down 10\n";
   EXPECT_NE(runGame("--headless --assets " + std::string(RAGDOLL_TEST_DATA) + "/run --input " + (dir / "bad.txt").string()), 0);
+}
+
+// Files the run is told to read or write that are not what they should be: a non-zero exit with
+// one line naming the problem, and nothing in their place touched.
+TEST_F(HeadlessRun, FilesThatCannotBeReadOrWrittenFailTheRunWithOneLine) {
+  fs::create_directories(dir / "prefs_folder");
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  const std::string base = "--headless --assets " + std::string(RAGDOLL_TEST_DATA) + "/run --seconds 0.2 --log " +
+                           (dir / "run.log").string();
+  const std::string prefs = " --prefs " + (dir / "p.json").string();
+  struct Case {
+    const char* name;
+    std::string args;
+    std::string logged;
+  };
+  const Case cases[] = {
+      {"dump into a missing folder", prefs + " --dump " + (dir / "nowhere" / "d.json").string(), "Cannot write the dump"},
+      {"screenshot into a missing folder", prefs + " --screenshot 0.1:" + (dir / "nowhere" / "s.png").string(),
+       "Cannot save PNG"},
+      {"input is a folder", prefs + " --input " + dir.string(), "Cannot read the input file " + dir.string() + ": it is not a file"},
+      {"input never ends", prefs + " --input /dev/zero", "is not a file"},
+      {"prefs is a folder", " --prefs " + (dir / "prefs_folder").string(), "is not a regular file"},
+      {"prefs is a pipe", " --prefs " + (dir / "fifo").string(), "is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(dir / "run.log");
+    EXPECT_NE(runGame(base + c.args), 0);
+    const std::string log = slurp(dir / "run.log");
+    EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+    EXPECT_EQ(log.find("no renderer"), std::string::npos) << log;
+  }
+  EXPECT_TRUE(fs::is_directory(dir / "prefs_folder"));
+  EXPECT_TRUE(fs::is_fifo(dir / "fifo"));
+  EXPECT_FALSE(fs::exists(dir / "prefs_folder.broken-1"));
 }
 
 }  // namespace
