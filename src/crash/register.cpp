@@ -1,5 +1,6 @@
 #include "crash/register.h"
 
+#include "crash/menu/register_menu.h"
 #include "crash/run/camera2d_follow.h"
 #include "crash/run/effect_manager.h"
 #include "crash/run/game_controller.h"
@@ -79,6 +80,8 @@ void registerCrashTypes(Registry& registry) {
   mode.add<crash::TntVehicle>("TntVehicle");
   mode.add<crash::PlayerControllers>("PlayerControllers");
   mode.add<crash::CarControl>("CarControl");
+  // menus, purchases and camera fades
+  crash::registerCrashMenuTypes(mode);
 }
 
 }  // namespace rd
