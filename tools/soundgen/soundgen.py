@@ -131,14 +131,14 @@ def cry3(rng):  # a falling "whoaaa"
                vibrato=(5.0, 0.03), roughness=0.06)
 
 
-def engine_loop(rng):
+def engine_loop(rng, firing=45, pitch=1.0):
     """One second of a small engine at idle that loops without a seam.
 
     The exhaust pops repeat a whole number of times per second and the filters run over three laps
-    of the same second (the last lap is kept), so the end runs straight into the start.
+    of the same second (the last lap is kept), so the end runs straight into the start. `firing` is
+    the pops per second (45: 980 samples apart), `pitch` scales the pipe's resonances.
     """
     n = RATE
-    firing = 45  # exhaust pops per second: 980 samples apart
     period = n // firing
     # Uneven pops, swelling three times a second, as a small engine sounds at idle.
     pops = [1.0 + 0.18 * math.sin(2 * math.pi * 3 * k / firing) + rng.uniform(-0.12, 0.12) for k in range(firing)]
@@ -149,15 +149,25 @@ def engine_loop(rng):
             excitation[k * period + i] = level * math.exp(-i / (0.004 * RATE)) * (0.6 + 0.4 * grit[k * period + i])
     laps = excitation * 3
     # Resonances of the exhaust pipe; a phone speaker plays little below 200 Hz, so the body stays low.
-    body = filtered(laps, "bandpass", 140.0, q=2.5)
-    mouth = filtered(laps, "bandpass", 420.0, q=3.0)
-    pipe = filtered(laps, "bandpass", 950.0, q=4.0)
-    rasp = filtered(filtered(laps, "lowpass", 1800.0), "highpass", 160.0)
+    body = filtered(laps, "bandpass", 140.0 * pitch, q=2.5)
+    mouth = filtered(laps, "bandpass", 420.0 * pitch, q=3.0)
+    pipe = filtered(laps, "bandpass", 950.0 * pitch, q=4.0)
+    rasp = filtered(filtered(laps, "lowpass", 1800.0 * pitch), "highpass", 160.0)
     exhaust = [0.3 * a + 1.0 * b + 0.6 * c + 0.7 * d for a, b, c, d in zip(body, mouth, pipe, rasp)][2 * n:]
     whine_noise = filtered(white(rng, n) * 3, "bandpass", 3100.0, q=4.0)[2 * n:]
     out = soft_clip([e + 0.04 * w for e, w in zip(exhaust, whine_noise)], 2.5)
     mean = sum(out) / n  # the pops push one way; a loop must not carry an offset
     return [v - mean for v in out]
+
+
+def engine_big(rng):
+    """A big, slow engine (trucks, the van, the tank): fewer, deeper pops."""
+    return engine_loop(rng, firing=28, pitch=0.7)
+
+
+def engine_buzz(rng):
+    """A small two-stroke buzz (the scooter, the nitro car)."""
+    return engine_loop(rng, firing=90, pitch=1.5)
 
 
 def wind_loop(rng):
@@ -326,8 +336,10 @@ SOUNDS = {
     "wind_loop": (wind_loop, 19),  # seeds may repeat: each sound has its own generator
     "rifle_shot": (rifle_shot, 19),
     "bullet_hit": (bullet_hit, 20),
+    "engine_big": (engine_big, 19),
+    "engine_buzz": (engine_buzz, 20),
 }
-LOOPS = {"engine_loop", "wind_loop"}  # no fades: they must join end to start
+LOOPS = {"engine_loop", "wind_loop", "engine_big", "engine_buzz"}  # no fades: they must join end to start
 
 
 def main():
