@@ -37,4 +37,22 @@ void Balance::update() {
   body->setAngularVelocity(turn / engine().time().fixedDeltaTime);
 }
 
+void Balance::knockOver(float duration) {
+  if (lost_) return;
+  stopRoutine(getUp_);
+  setEnabled(false);
+  getUp_ = startRoutine(GetUp(duration));
+}
+
+void Balance::loseForGood() {
+  lost_ = true;
+  stopRoutine(getUp_);
+  setEnabled(false);
+}
+
+Routine Balance::GetUp(float duration) {
+  co_await seconds(duration);
+  setEnabled(true);
+}
+
 }  // namespace rd

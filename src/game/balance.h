@@ -1,7 +1,8 @@
 #pragma once
 // Keeps one limb of a ragdoll upright: every frame its body turns part of the way toward a target
 // angle, the shortest way round. A ragdoll stands because its torso and legs carry one each; it is
-// knocked over by switching them off (damage, explosions, thrown things).
+// knocked over by a knock (explosions, thrown things), which the limb itself gets up from, or for
+// good by damage.
 #include "platform/core/registry.h"
 
 namespace rd {
@@ -22,6 +23,19 @@ public:
 
   void start() override;
   void update() override;
+
+  // Stops balancing now and stands up again `duration` seconds later. The get-up is the limb's own routine,
+  // so it runs even when what knocked it is destroyed at once; a later knock moves it later.
+  void knockOver(float duration);
+  // Stops balancing for good (the limb is too hurt to stand); a pending get-up is dropped.
+  void loseForGood();
+  bool lost() const { return lost_; }
+
+private:
+  Routine GetUp(float duration);
+
+  RoutineId getUp_ = 0;
+  bool lost_ = false;
 };
 
 }  // namespace rd

@@ -65,8 +65,7 @@ void DragThrow::onCollisionEnter(const Collision2D& collision) {
   if (!collision.object) return;
   auto* other = collision.object->getComponent<Balance>();
   if (!other) return;
-  other->setEnabled(false);
-  startRoutine(ReBalance(other));
+  other->knockOver(kKnockSeconds);
   // Only something the finger has thrown pushes: a prop nobody touched has no press to measure
   // the finger from, and lying about it would shove every ragdoll that brushes against it.
   if (!everGrabbed()) return;
@@ -85,11 +84,6 @@ void DragThrow::hold(bool held) {
   if (held && body->bodyType() != RigidBody2D::BodyType::Dynamic) return;
   body->setBodyType(held ? RigidBody2D::BodyType::Kinematic : RigidBody2D::BodyType::Dynamic);
   pinned_ = held;
-}
-
-Routine DragThrow::ReBalance(Ref<Balance> other) {
-  co_await seconds(kKnockSeconds);
-  if (Balance* balance = other.get()) balance->setEnabled(true);
 }
 
 }  // namespace rd

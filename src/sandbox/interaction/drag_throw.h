@@ -36,9 +36,6 @@ public:
   void onCollisionEnter(const Collision2D& collision) override;
   void onDisable() override;
 
-  // Lets the knocked limb balance again after kKnockSeconds.
-  Routine ReBalance(Ref<Balance> other);
-
 private:
   // While held, a part dragged on its own is moved by the finger alone (kinematic): the joints pull
   // the rest of the ragdoll after it instead of pulling it away from under the finger.

@@ -29,15 +29,9 @@ void ExplosionImpect::onCollisionEnter(const Collision2D& collision) {
   Object* other = collision.object;
   Balance* balance = other ? other->getComponent<Balance>() : nullptr;
   if (!balance) return;
-  balance->setEnabled(false);
-  startRoutine(ReBalance(balance));
+  balance->knockOver(kKnockedOverSeconds);
   RigidBody2D* body = collision.rigidbody ? collision.rigidbody : other->getComponent<RigidBody2D>();
   if (body) body->addForce(pushFor(object().position2D(), other->position2D()));
-}
-
-Routine ExplosionImpect::ReBalance(Ref<Balance> other) {
-  co_await seconds(kKnockedOverSeconds);
-  if (Balance* balance = other.get()) balance->setEnabled(true);
 }
 
 }  // namespace rd

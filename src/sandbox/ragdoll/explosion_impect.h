@@ -1,6 +1,7 @@
 #pragma once
 // The push of an explosion, on the blast's collider: every balancing limb it touches loses its
-// balance for 3 seconds and is flung away from the blast.
+// balance for 3 seconds (the limb gets up on its own, however soon the blast is gone) and is flung
+// away from the blast.
 //
 // The push: `Force` is set on every contact to the unit direction from the blast to the limb as
 // seen from the blast's right-hand side (x never negative), and the limb gets side × speed × Force
@@ -10,7 +11,6 @@
 
 namespace rd {
 
-class Balance;
 struct Collision2D;
 
 class ExplosionImpect : public Behaviour {
@@ -24,9 +24,6 @@ public:
   Vec2 pushFor(Vec2 blast, Vec2 limb);
 
   void onCollisionEnter(const Collision2D& collision) override;
-  // Waits 3 seconds, then gives the limb its balance back. Ends with the blast: a blast removed
-  // sooner leaves the limb off balance.
-  Routine ReBalance(Ref<Balance> other);
 };
 
 }  // namespace rd

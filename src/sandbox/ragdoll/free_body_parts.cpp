@@ -32,7 +32,7 @@ void FreeBodyParts::Damage() {
 }
 
 void FreeBodyParts::loseBalance() {
-  if (auto* balance = object().getComponent<Balance>()) balance->setEnabled(false);
+  if (auto* balance = object().getComponent<Balance>()) balance->loseForGood();
 }
 
 }  // namespace rd

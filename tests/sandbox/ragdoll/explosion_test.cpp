@@ -69,13 +69,16 @@ TEST_F(ExplosionTest, NearbyLimbsLoseTheirBalanceForThreeSecondsAndFlyApart) {
   EXPECT_TRUE(balanced("/Left"));
 }
 
-TEST_F(ExplosionTest, ABlastRemovedTooSoonLeavesTheLimbsOffBalance) {
+TEST_F(ExplosionTest, LimbsGetUpAfterThreeSecondsEvenWhenTheBlastIsGoneAtOnce) {
   scene();
   component<Bomb>("/Bomb").BlastFX();
   frames(2);
-  at("/Blast").setActive(false);
-  run(4);
+  engine.scene().destroy(&at("/Blast"));
+  run(2.9f);
   EXPECT_FALSE(balanced("/Right"));
+  run(0.2f);
+  EXPECT_TRUE(balanced("/Right"));
+  EXPECT_TRUE(balanced("/Left"));
 }
 
 }  // namespace
