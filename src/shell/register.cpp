@@ -1,6 +1,7 @@
 #include "shell/register.h"
 
 #include "platform/core/registry.h"
+#include "shell/back_key.h"
 #include "shell/coin_counter.h"
 #include "shell/easy_ads.h"
 #include "shell/item_change.h"
@@ -17,6 +18,7 @@
 namespace rd {
 
 void registerShellTypes(Registry& registry) {
+  registry.add<BackKey>("BackKey");
   registry.add<CoinCounter>("CoinCounter");
   registry.add<EasyAds>("EasyAds");
   registry.add<ItemChange>("ItemChange");
