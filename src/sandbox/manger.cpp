@@ -17,6 +17,7 @@
 #include "sandbox/tank_control.h"
 #include "sandbox/ui_for_free_to_play.h"
 #include "sandbox/vehicles/car_controllers.h"
+#include "shell/easy_ads.h"
 #include "shell/item_change.h"
 
 namespace rd {
@@ -181,6 +182,8 @@ void Manger::showPadsFor(Object& player) {
 void Manger::ChangePlayerEvent() {
   raiseChangePlayer();
   UIOFF();
+  // Nobody is controlled: the plain view, where the banner belongs (it hides only over the pads).
+  if (EasyAds* facade = EasyAds::instance.get()) facade->showBanner();
 }
 
 void Manger::UIOFF() {

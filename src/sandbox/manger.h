@@ -53,7 +53,7 @@ public:
   void SpawnAlfabits(int i);
 
   void ChangeMainPlayer(Object* NewPlayer);
-  // Releases control without choosing another player.
+  // Releases control without choosing another player; the banner shows again.
   void ChangePlayerEvent();
   // Hides every control pad and the banner.
   void UIOFF();

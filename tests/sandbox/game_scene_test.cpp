@@ -3,6 +3,7 @@
 // runs without trouble.
 #include "platform/core/input_event.h"
 #include "platform/core/log.h"
+#include "platform/services/ads_service.h"
 #include "platform/ui/ui_image.h"
 #include "platform/render/sprite_renderer.h"
 #include "sandbox/new_ui.h"
@@ -98,6 +99,18 @@ TEST_F(GameSceneTest, TheBackKeyClosesAPanelThenPausesThenGoesToTheHub) {
   back();
   engine.frame(kFrame);
   EXPECT_NE(engine.scene().name(), "Game");
+}
+
+TEST_F(GameSceneTest, TheBannerHidesOverThePadsAndReturnsWhenNobodyIsControlled) {
+  Manger* m = startGame();
+  ASSERT_NE(m, nullptr);
+  engine.frame(kFrame);
+  EXPECT_TRUE(ads().bannerOnScreen()) << "the plain view shows it";
+  ASSERT_TRUE(m->MainPlayer);
+  m->ChangeMainPlayer(m->MainPlayer.get());
+  EXPECT_FALSE(ads().bannerOnScreen()) << "the pads are where the banner would be";
+  m->ChangePlayerEvent();
+  EXPECT_TRUE(ads().bannerOnScreen());
 }
 
 }  // namespace
