@@ -4,6 +4,7 @@
 
 #include "game/balance.h"
 #include "platform/core/object.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/rigid_body.h"
 
@@ -32,6 +33,10 @@ void ExplosionImpect::onCollisionEnter(const Collision2D& collision) {
   balance->knockOver(kKnockedOverSeconds);
   RigidBody2D* body = collision.rigidbody ? collision.rigidbody : other->getComponent<RigidBody2D>();
   if (body) body->addForce(pushFor(object().position2D(), other->position2D()));
+}
+
+void ExplosionImpect::onTriggerEnter(Collider2D& other) {
+  if (auto* balance = other.object().getComponent<Balance>()) balance->knockOver(kKnockedOverSeconds);
 }
 
 }  // namespace rd

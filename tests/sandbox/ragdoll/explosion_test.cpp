@@ -81,5 +81,19 @@ TEST_F(ExplosionTest, LimbsGetUpAfterThreeSecondsEvenWhenTheBlastIsGoneAtOnce) {
   EXPECT_TRUE(balanced("/Left"));
 }
 
+using GameBlastTest = GameAssetsTest;
+
+TEST_F(GameBlastTest, ALimbOnlyInTheShoveIsKnockedOverAndPushedAway) {
+  noGravity();
+  build(R"({"objects":[
+    {"name":"Leg","position":[7,0],"components":[{"type":"RigidBody2D"},{"type":"BoxCollider2D","size":[0.4,1]},{"type":"Balance"}]},
+    {"name":"Bomb","position":[0,0],"components":[{"type":"Bomb","FX":"sandbox/effects/blast"}]}]})");
+  frames(1);
+  component<Bomb>("/Bomb").BlastFX();
+  frames(3);
+  EXPECT_FALSE(component<Balance>("/Leg").enabled()) << "a pushed limb must not skate upright";
+  EXPECT_GT(component<RigidBody2D>("/Leg").velocity().x, 0.0f);
+}
+
 }  // namespace
 }  // namespace rd::test
