@@ -39,6 +39,7 @@ void Manger::describe(TypeBuilder<Manger>& t) {
       .field("Blood", &Manger::Blood)
       .field("Sparks", &Manger::Sparks)
       .field("BlastFX", &Manger::BlastFX)
+      .field("Stump", &Manger::Stump)
       .field("SpawnPostion", &Manger::SpawnPostion)
       .field("Cam", &Manger::Cam)
       .field("SpawnItems", &Manger::SpawnItems)
