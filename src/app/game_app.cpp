@@ -185,6 +185,8 @@ int runGame(const std::string& executablePath, const std::vector<std::string>& a
   if (!o.prefsFile.empty() && settings().path().empty()) return 2;  // refused; the store said why
   ads().setMode(parseAdsMode(o.ads).value_or(AdsMode::All));
   if (!o.lang.empty()) setDeviceLanguageOverride(o.lang);
+  if (!o.platform.empty())
+    setPlatformOverride(o.platform == "mobile" ? PlatformOverride::Mobile : PlatformOverride::Desktop);
 
   auto events = loadInput(o.inputFile);
   if (!events) return 2;

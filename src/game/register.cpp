@@ -3,7 +3,12 @@
 #include "game/balance.h"
 #include "game/damage.h"
 #include "game/ignore_collision.h"
+#include "game/particle_effect.h"
 #include "game/skin_on_load.h"
+#include "game/sprite_scaler.h"
+#include "game/stats.h"
+#include "game/take_screen_shot.h"
+#include "game/texture_mover.h"
 
 namespace rd {
 
@@ -12,6 +17,11 @@ void registerGameTypes(Registry& registry) {
   registry.add<Damage>("Damage");
   registry.add<IgnoreCollision>("IgnoreCollision");
   registry.add<SkinOnLoad>("SkinOnLoad");
+  registry.add<SpriteScaler>("SpriteScaler");
+  registry.add<TextureMover>("TextureMover");
+  registry.add<ParticleEffect>("ParticleEffect");
+  registry.add<Stats>("Stats");
+  registry.add<takeScreenShot>("takeScreenShot");
 }
 
 }  // namespace rd

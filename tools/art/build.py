@@ -8,6 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import crash_icons  # noqa: E402
 import effects  # noqa: E402
 import ground  # noqa: E402
 import icons  # noqa: E402
@@ -15,9 +16,12 @@ import kids  # noqa: E402
 import inner  # noqa: E402
 import letters  # noqa: E402
 import props  # noqa: E402
+import runner  # noqa: E402
 import skins  # noqa: E402
 import stick  # noqa: E402
 import tiles  # noqa: E402
+import tools  # noqa: E402
+import tractor  # noqa: E402
 import ui  # noqa: E402
 import vehicles  # noqa: E402
 from svgkit import WRITTEN  # noqa: E402
@@ -34,6 +38,10 @@ FAMILIES = {
     "tiles": tiles.build,
     "effects": effects.build,
     "kids": kids.build,
+    "runner": runner.build,
+    "tools": tools.build,
+    "tractor": tractor.build,
+    "crashicons": crash_icons.build,
 }
 
 

@@ -114,6 +114,12 @@ const std::vector<Flag>& flags() {
          o.renderEvery = v == "every";
          return v == "every" || v == "captured";
        }},
+      {"--platform", nullptr, "KIND", "play as on a phone (mobile) or a computer (desktop); default: this build's own",
+       "--platform takes mobile or desktop",
+       [](RunOptions& o, const std::string& v) {
+         o.platform = v;
+         return v == "mobile" || v == "desktop";
+       }},
       {"--check-data", nullptr, nullptr, "load every scene and template, report the first error and quit", "",
        [](RunOptions& o, const std::string&) { return o.checkData = true; }},
       {"--help", "-h", nullptr, "show this help and quit", "",

@@ -20,6 +20,7 @@ struct RunOptions {
   std::string logFile;
   std::string ads = "all";    // all | none | interstitial | rewarded
   std::string lang;           // device language override
+  std::string platform;       // "mobile" or "desktop" overrides the platform query; "" the build's own
   int windowWidth = 1280, windowHeight = 720;
   bool checkData = false;
   bool help = false;

@@ -9,6 +9,7 @@
 #include "shell/item_change.h"
 #include "shell/coins.h"
 #include "shell/keys.h"
+#include "shell/localization_manager.h"
 
 namespace rd {
 
@@ -21,7 +22,9 @@ void offer(const Ref<Button>& button) {
   Button* b = button.get();
   if (!b) return;
   b->interactable = keys::kCoins.read() >= SkinManger::kSkinPrice;
-  if (auto* label = b->object().getComponentInChildren<UiText>(true)) label->text = b->interactable ? kSelectLabel : kPriceLabel;
+  auto* label = b->object().getComponentInChildren<UiText>(true);
+  if (!label) return;
+  label->text = b->interactable ? LocalizationManager::wordOr("sandbox.select", kSelectLabel) : kPriceLabel;
 }
 }  // namespace
 

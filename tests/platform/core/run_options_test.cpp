@@ -11,7 +11,7 @@ TEST(RunOptions, ParsesTheHeadlessForm) {
   std::string err;
   auto o = parseRunOptions({"--headless", "--scene", "Game", "--seconds", "3", "--dt", "0.02", "--seed", "7",
                             "--screenshot", "1.5:a.png", "--screenshot", "2:b.png", "--ads", "none",
-                            "--window", "720x1280", "--lang", "RU"},
+                            "--window", "720x1280", "--lang", "RU", "--platform", "mobile"},
                            err);
   ASSERT_TRUE(o) << err;
   EXPECT_TRUE(o->headless);
@@ -21,6 +21,7 @@ TEST(RunOptions, ParsesTheHeadlessForm) {
   ASSERT_EQ(o->screenshots.size(), 2u);
   EXPECT_EQ(o->screenshots[0].second, "a.png");
   EXPECT_EQ(o->windowHeight, 1280);
+  EXPECT_EQ(o->platform, "mobile");
   EXPECT_FALSE(o->renderEvery);
   EXPECT_TRUE(parseRunOptions({"--render", "every"}, err)->renderEvery);
   EXPECT_FALSE(parseRunOptions({"--render", "captured"}, err)->renderEvery);
@@ -51,7 +52,7 @@ TEST(RunOptions, RefusesBadFlagsAndValues) {
       {"--bogus"}, {"--seconds"}, {"--seconds", "-1"}, {"--dt", "0"}, {"--seconds", "1e308"}, {"--dt", "1e-300"},
       {"--window", "99999999999x720"}, {"--window", "1280x"}, {"--seed", "x"},
       {"--screenshot", "soon.png"}, {"--ads", "some"}, {"--window", "12x"}, {"--lang", "e n"}, {"--scene", ""},
-      {"--render"}, {"--render", "some"}, {"--headless=yes"}, {"--seconds="}, {"-x"}};
+      {"--render"}, {"--render", "some"}, {"--headless=yes"}, {"--seconds="}, {"-x"}, {"--platform", "tablet"}};
   for (auto& args : bad) {
     std::string err;
     EXPECT_FALSE(parseRunOptions(args, err)) << args[0];
