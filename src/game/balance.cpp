@@ -39,10 +39,18 @@ void Balance::update() {
 }
 
 void Balance::knockOver(float seconds) {
+  if (lost_) return;
   setEnabled(false);
   knockedUntil_ = engine().time().time + seconds;
   if (standUp_ && engine().scheduler().running(standUp_)) return;
   standUp_ = startRoutine(standUpWhenDue());
+}
+
+void Balance::loseForGood() {
+  lost_ = true;
+  stopRoutine(standUp_);
+  standUp_ = 0;
+  setEnabled(false);
 }
 
 Routine Balance::standUpWhenDue() {

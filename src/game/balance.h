@@ -1,7 +1,8 @@
 #pragma once
 // Keeps one limb of a ragdoll upright: every frame its body turns part of the way toward a target
 // angle, the shortest way round. A ragdoll stands because its torso and legs carry one each; it is
-// knocked over by switching them off (damage, explosions, thrown things).
+// knocked over by a knock (explosions, thrown things), which the limb itself gets up from, or for
+// good by damage.
 #include "platform/core/registry.h"
 #include "platform/core/routine.h"
 
@@ -24,15 +25,20 @@ public:
   void start() override;
   void update() override;
 
-  // Switches balance off for `seconds` of scaled time; a knock while it is off moves the end to
-  // `seconds` from now. One routine a limb, however often it is hit.
+  // Stops balancing now and stands up again `seconds` of scaled time later. The get-up is the
+  // limb's own routine, so it runs even when what knocked it is destroyed at once; a knock while it
+  // is down moves the end to `seconds` from now. One routine a limb, however often it is hit.
   void knockOver(float seconds);
+  // Stops balancing for good (the limb is too hurt to stand); a pending get-up is dropped.
+  void loseForGood();
+  bool lost() const { return lost_; }
 
 private:
   Routine standUpWhenDue();
 
   double knockedUntil_ = 0;  // scaled time the knock ends
   RoutineId standUp_ = 0;
+  bool lost_ = false;
 };
 
 }  // namespace rd

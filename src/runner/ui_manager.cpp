@@ -1,7 +1,5 @@
 #include "runner/ui_manager.h"
 
-#include <algorithm>
-#include <limits>
 #include <string>
 
 #include "platform/core/scene.h"
@@ -9,6 +7,7 @@
 #include "runner/constants_zeb.h"
 #include "runner/game_controller.h"
 #include "runner/rounding.h"
+#include "shell/coins.h"
 #include "shell/localization_manager.h"
 
 namespace rd::runner {
@@ -28,12 +27,6 @@ std::string word(std::string_view key, const char* english) {
   LocalizationManager* table = LocalizationManager::instance.get();
   std::optional<std::string> w = table ? table->GetWord(key) : std::nullopt;
   return w ? *w : english;
-}
-
-// Adds to the coins read just now, never going below 0 nor past the largest int.
-void addCoins(long long amount) {
-  const long long sum = static_cast<long long>(keys::kCoins.read()) + amount;
-  keys::kCoins.write(static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max())));
 }
 
 }  // namespace
@@ -89,7 +82,7 @@ void UIManager::SetScoreText() {
   }
   setText(currentScoreText, whole(ConstantsZeb::LAST_SCORE.read()) + "$");
   setText(bestScoreText, word("runner.best_score", "Best Score: ") + whole(ConstantsZeb::BEST_SCORE.read()));
-  addCoins(static_cast<long long>(score));
+  coins::add(static_cast<long long>(score));
 }
 
 Routine UIManager::GameOverShow() {

@@ -17,6 +17,7 @@
 #include "sandbox/tank_control.h"
 #include "sandbox/ui_for_free_to_play.h"
 #include "sandbox/vehicles/car_controllers.h"
+#include "shell/easy_ads.h"
 #include "shell/item_change.h"
 
 namespace rd {
@@ -38,6 +39,7 @@ void Manger::describe(TypeBuilder<Manger>& t) {
       .field("Blood", &Manger::Blood)
       .field("Sparks", &Manger::Sparks)
       .field("BlastFX", &Manger::BlastFX)
+      .field("Stump", &Manger::Stump)
       .field("SpawnPostion", &Manger::SpawnPostion)
       .field("Cam", &Manger::Cam)
       .field("SpawnItems", &Manger::SpawnItems)
@@ -181,6 +183,8 @@ void Manger::showPadsFor(Object& player) {
 void Manger::ChangePlayerEvent() {
   raiseChangePlayer();
   UIOFF();
+  // Nobody is controlled: the plain view, where the banner belongs (it hides only over the pads).
+  if (EasyAds* facade = EasyAds::instance.get()) facade->showBanner();
 }
 
 void Manger::UIOFF() {

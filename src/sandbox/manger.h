@@ -31,6 +31,7 @@ public:
   Event ChangePlayer;                    // raised whenever control leaves the main player
   Ref<Object> MainPlayer;                // what the pads and the follow camera act on
   TemplateRef Blood, Sparks, BlastFX;    // effects of the damage model
+  TemplateRef Stump;                     // left on the body a torn-off limb hung from
   Ref<Object> SpawnPostion;              // the spawn point
   Ref<FollowCamera> Cam;
   std::vector<TemplateRef> SpawnItems;   // the free catalogue; entry 0 is the sandbox ragdoll
@@ -53,7 +54,7 @@ public:
   void SpawnAlfabits(int i);
 
   void ChangeMainPlayer(Object* NewPlayer);
-  // Releases control without choosing another player.
+  // Releases control without choosing another player; the banner shows again.
   void ChangePlayerEvent();
   // Hides every control pad and the banner.
   void UIOFF();

@@ -25,6 +25,7 @@
 #include "sandbox/tank_control.h"
 #include "sandbox/vehicles/car_controllers.h"
 #include "shell/easy_ads.h"
+#include "shell/coins.h"
 #include "shell/keys.h"
 
 namespace rd {
@@ -99,7 +100,7 @@ void UIForFreeToPlay::start() {
   setShown(CarControll, false);
   if (keys::kFirstTime.read() == 0) {
     keys::kFirstTime.write(1);
-    keys::kCoins.write(keys::kCoins.read() + kFirstTimeCoins);
+    coins::add(kFirstTimeCoins);
     settings().save();
   }
   if (EasyAds* facade = EasyAds::instance.get()) facade->showBanner();
@@ -285,9 +286,8 @@ void UIForFreeToPlay::RewardedVideo() {
 
 // Every completion pays: whether the video was watched to its end is not asked.
 void UIForFreeToPlay::CompleteMethod(bool completed) {
-  int coins = keys::kCoins.read();
-  logLine("Rewarded Video Done = " + std::to_string(coins));
-  keys::kCoins.write(coins + kRewardCoins);
+  logLine("Rewarded Video Done = " + std::to_string(keys::kCoins.read()));
+  coins::add(kRewardCoins);
   settings().save();
   ShopSystem* shop = shopSystem.get();
   if (!shop) return;

@@ -1,6 +1,7 @@
 #include "shell/register.h"
 
 #include "platform/core/registry.h"
+#include "shell/back_key.h"
 #include "shell/coin_counter.h"
 #include "shell/cross_promo_loader.h"
 #include "shell/easy_ads.h"
@@ -25,6 +26,7 @@
 namespace rd {
 
 void registerShellTypes(Registry& registry) {
+  registry.add<BackKey>("BackKey");
   registry.add<CoinCounter>("CoinCounter");
   registry.add<CrossPromoLoader>("CrossPromoLoader");
   registry.add<EasyAds>("EasyAds");

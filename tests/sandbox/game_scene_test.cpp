@@ -1,7 +1,9 @@
 // The sandbox scene the game ships ("Game" in assets/): every catalogue entry, letter and ground
 // piece spawns at the spawn point, the hub's map choice places that map, and a pile of everything
 // runs without trouble.
+#include "platform/core/input_event.h"
 #include "platform/core/log.h"
+#include "platform/services/ads_service.h"
 #include "platform/ui/ui_image.h"
 #include "platform/render/sprite_renderer.h"
 #include "sandbox/new_ui.h"
@@ -68,6 +70,47 @@ TEST_F(GameSceneTest, TheMapChosenInTheHubIsPlacedWithTheMainPlayerOnIt) {
   ASSERT_NE(map, nullptr);
   EXPECT_EQ(map->position(), Vec3(0.0f));
   EXPECT_EQ(m.MainPlayer->position(), m.Maps[2].PlayerPostion);
+}
+
+TEST_F(GameSceneTest, TheBackKeyClosesAPanelThenPausesThenGoesToTheHub) {
+  ASSERT_NE(startGame(), nullptr);
+  auto shown = [&](const char* path) {
+    Object* o = engine.scene().find(path);
+    return o && o->activeInHierarchy();
+  };
+  auto back = [&] {
+    for (bool pressed : {true, false}) {
+      InputEvent e;
+      e.kind = InputEvent::Kind::Key;
+      e.name = "Escape";
+      e.pressed = pressed;
+      engine.inputEvent(e);
+      engine.frame(kFrame);
+    }
+  };
+  engine.scene().findObjectOfType<NewUI>()->ItemShow();
+  engine.frame(kFrame);
+  ASSERT_TRUE(shown("/Canvas/Items"));
+  back();
+  EXPECT_FALSE(shown("/Canvas/Items"));
+  EXPECT_FALSE(shown("/Canvas/Pause"));
+  back();
+  EXPECT_TRUE(shown("/Canvas/Pause"));
+  back();
+  engine.frame(kFrame);
+  EXPECT_NE(engine.scene().name(), "Game");
+}
+
+TEST_F(GameSceneTest, TheBannerHidesOverThePadsAndReturnsWhenNobodyIsControlled) {
+  Manger* m = startGame();
+  ASSERT_NE(m, nullptr);
+  engine.frame(kFrame);
+  EXPECT_TRUE(ads().bannerOnScreen()) << "the plain view shows it";
+  ASSERT_TRUE(m->MainPlayer);
+  m->ChangeMainPlayer(m->MainPlayer.get());
+  EXPECT_FALSE(ads().bannerOnScreen()) << "the pads are where the banner would be";
+  m->ChangePlayerEvent();
+  EXPECT_TRUE(ads().bannerOnScreen());
 }
 
 }  // namespace

@@ -36,6 +36,20 @@ protected:
     engine.inputEvent(e);
     run(0.1f);
   }
+  void back() {
+    for (bool pressed : {true, false}) {
+      InputEvent e;
+      e.kind = InputEvent::Kind::Key;
+      e.name = "Escape";
+      e.pressed = pressed;
+      engine.inputEvent(e);
+      run(0.05f);
+    }
+  }
+  bool shown(const char* path) {
+    Object* o = engine.scene().find(path);
+    return o && o->activeInHierarchy();
+  }
 };
 
 bool dressed(const Skin& s) {
@@ -83,6 +97,30 @@ TEST_F(ShellScenesTest, HubButtonsLeadWhereTheirModesAre) {
   click("/Canvas/Levels/Board/Maps/Snow");
   ASSERT_EQ(engine.scene().name(), "LoadingMain");
   EXPECT_EQ(ItemChange::Instance->MapNumber, 3);
+}
+
+TEST_F(ShellScenesTest, TheBackKeyClosesTheOpenPanelAndOnTheMainPanelAsksToExit) {
+  ASSERT_TRUE(engine.loadSceneNow("MainMenu"));
+  run(0.1f);
+  struct Case {
+    const char* opener;  // button that opens the panel, null for the main panel itself
+    const char* panel;
+  };
+  const Case cases[] = {
+      {"/Canvas/Main/Modes/Sandbox", "/Canvas/Levels"},
+      {"/Canvas/Main/Shop", "/Canvas/Shop"},
+      {"/Canvas/Main/Exit", "/Canvas/Exit"},
+      {nullptr, "/Canvas/Exit"},  // the main panel's way back is the exit question
+  };
+  for (const Case& c : cases) {
+    if (c.opener) click(c.opener);
+    else back();
+    ASSERT_TRUE(shown(c.panel)) << c.panel;
+    back();
+    EXPECT_FALSE(shown(c.panel)) << c.panel;
+    EXPECT_TRUE(shown("/Canvas/Main")) << c.panel;
+  }
+  EXPECT_EQ(engine.scene().name(), "MainMenu");
 }
 
 }  // namespace

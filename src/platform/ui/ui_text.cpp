@@ -34,7 +34,15 @@ void UiText::draw(Renderer& renderer, const UiNode& node) const {
   static constexpr VAlign kDown[] = {VAlign::Top, VAlign::Middle, VAlign::Bottom};
   style.align = kAcross[place % 3];
   style.valign = kDown[place / 3];
-  style.wrap = wrap;
+  style.wrap = false;
+  // Shrink a line that is too wide (a caption, a long balance) rather than break it.
+  const int width = renderer.measureText(text, style).x;
+  const float room = node.rect.w;
+  if (width > room && width > 0) {
+    const float fit = room / static_cast<float>(width);
+    if (fit >= kMinFit || !wrap) style.size = std::max(1, static_cast<int>(std::floor(style.size * std::max(fit, kMinFit))));
+    else style.wrap = true;
+  }
   renderer.drawText(text, node.rect, style);
 }
 

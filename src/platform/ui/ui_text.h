@@ -1,6 +1,7 @@
 #pragma once
 // A text label: UTF-8 text set in its rectangle at `fontSize` canvas units, aligned to one of nine
-// places, broken into lines at the rectangle's width when `wrap` is on.
+// places. A line too wide for the rectangle shrinks to fit it (to kMinFit of its size at most);
+// only text that would need more shrinking than that breaks into lines, when `wrap` is on.
 #include <string>
 
 #include "platform/ui/ui_graphic.h"
@@ -27,6 +28,9 @@ public:
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool bold = false;
   bool wrap = true;
+
+  // The smallest share of `fontSize` a line shrinks to before it wraps instead.
+  static constexpr float kMinFit = 0.55f;
 
   void draw(Renderer& renderer, const UiNode& node) const override;
 };

@@ -4,6 +4,7 @@
 
 #include "game/balance.h"
 #include "platform/core/object.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/rigid_body.h"
 
@@ -29,15 +30,13 @@ void ExplosionImpect::onCollisionEnter(const Collision2D& collision) {
   Object* other = collision.object;
   Balance* balance = other ? other->getComponent<Balance>() : nullptr;
   if (!balance) return;
-  balance->setEnabled(false);
-  startRoutine(ReBalance(balance));
+  balance->knockOver(kKnockedOverSeconds);
   RigidBody2D* body = collision.rigidbody ? collision.rigidbody : other->getComponent<RigidBody2D>();
   if (body) body->addForce(pushFor(object().position2D(), other->position2D()));
 }
 
-Routine ExplosionImpect::ReBalance(Ref<Balance> other) {
-  co_await seconds(kKnockedOverSeconds);
-  if (Balance* balance = other.get()) balance->setEnabled(true);
+void ExplosionImpect::onTriggerEnter(Collider2D& other) {
+  if (auto* balance = other.object().getComponent<Balance>()) balance->knockOver(kKnockedOverSeconds);
 }
 
 }  // namespace rd

@@ -1,6 +1,8 @@
 #pragma once
 // The push of an explosion, on the blast's collider: every balancing limb it touches loses its
-// balance for 3 seconds and is flung away from the blast.
+// balance for 3 seconds (the limb gets up on its own, however soon the blast is gone) and is flung
+// away from the blast. A limb only inside the blast's wider shove (a trigger on the same body) is
+// knocked over too, so the shove tumbles the ragdoll instead of sliding it along upright.
 //
 // The push: `Force` is set on every contact to the unit direction from the blast to the limb as
 // seen from the blast's right-hand side (x never negative), and the limb gets side × speed × Force
@@ -10,7 +12,7 @@
 
 namespace rd {
 
-class Balance;
+class Collider2D;
 struct Collision2D;
 
 class ExplosionImpect : public Behaviour {
@@ -24,9 +26,7 @@ public:
   Vec2 pushFor(Vec2 blast, Vec2 limb);
 
   void onCollisionEnter(const Collision2D& collision) override;
-  // Waits 3 seconds, then gives the limb its balance back. Ends with the blast: a blast removed
-  // sooner leaves the limb off balance.
-  Routine ReBalance(Ref<Balance> other);
+  void onTriggerEnter(Collider2D& other) override;
 };
 
 }  // namespace rd

@@ -7,6 +7,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/ui_text.h"
 #include "shell/item_change.h"
+#include "shell/coins.h"
 #include "shell/keys.h"
 #include "shell/localization_manager.h"
 
@@ -46,15 +47,13 @@ void SkinManger::start() {
 }
 
 void SkinManger::CoinUpdate() {
-  Coin = keys::kCoins.read();
+  Coin = coins::add(0);  // a negative stored balance shows and stays as 0
   if (UiText* label = CoinText.get()) label->text = std::to_string(Coin) + "$";
-  keys::kCoins.write(Coin);
   settings().save();
 }
 
 void SkinManger::CoinChange(int i) {
-  Coin = keys::kCoins.read() - i;
-  keys::kCoins.write(Coin);
+  Coin = coins::add(-static_cast<long long>(i));
   CoinUpdate();
 }
 

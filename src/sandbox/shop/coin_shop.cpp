@@ -7,6 +7,7 @@
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/services/settings_store.h"
+#include "shell/coins.h"
 #include "shell/keys.h"
 
 namespace rd {
@@ -46,17 +47,15 @@ void CoinShop::showBalance(int coins) {
 }
 
 void CoinShop::CoinUpdate() {
-  Coin = keys::kCoins.read();
+  Coin = coins::add(0);  // a negative stored balance shows and stays as 0
   showBalance(Coin);
   for (CoinShop* other : scene().findObjectsOfType<CoinShop>(true))
     if (other != this) other->showBalance(Coin);
-  keys::kCoins.write(Coin);
   settings().save();
 }
 
 void CoinShop::CoinChange(int i) {
-  Coin = keys::kCoins.read() - i;
-  keys::kCoins.write(Coin);
+  Coin = coins::add(-static_cast<long long>(i));
   CoinUpdate();
 }
 

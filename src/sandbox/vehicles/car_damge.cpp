@@ -38,9 +38,15 @@ void CarDamge::start() {
   soundControol = scene().findObjectOfType<SoundControol>();
   object().addComponent<::rd::Damage>()->DamgeValue = kDamgeValue;
   object().setTag(std::string(kEnemyTag));
+  startedAt_ = engine().time().time;
 }
 
+bool CarDamge::fresh() const { return engine().time().time - startedAt_ < kSpawnGraceSeconds; }
+
 void CarDamge::onCollisionEnter(const Collision2D& collision) {
+  if (fresh()) return;
+  const auto* other = collision.object ? collision.object->getComponent<CarDamge>() : nullptr;
+  if (other && other->fresh()) return;
   Manger* m = manger.get();
   if (const ::rd::Damage* marker = enemyHit(*this, collision, m ? m->Sparks : TemplateRef{})) Damage(*marker);
 }

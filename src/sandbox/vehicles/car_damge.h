@@ -3,6 +3,9 @@
 // contact; every contact with another "Enemy" object shows sparks and takes that object's damage.
 // Health falls in steps from 100: at 80 and below, below 60 and below 40 a random part of the body
 // (children 2 and up) comes off, and below 20 the vehicle blows up.
+//
+// A vehicle less than a second old neither takes nor deals vehicle damage: things spawn at one
+// point, and a car landing on the last one (or a truck bought onto a heap) must not wreck either.
 #include "platform/core/registry.h"
 
 namespace rd {
@@ -21,6 +24,10 @@ public:
   Ref<SoundControol> soundControol;  // found on the first frame
 
   static constexpr int kDamgeValue = 40;  // what this vehicle deals per contact
+  static constexpr float kSpawnGraceSeconds = 1;
+
+  // Under kSpawnGraceSeconds since this vehicle started.
+  bool fresh() const;
 
   // One hit of `damage`'s DamgeValue points.
   void Damage(const ::rd::Damage& damage);
@@ -35,6 +42,8 @@ public:
 private:
   // The vehicle the body belongs to: its parent (the body itself when it stands alone).
   const Object& vehicle() const;
+
+  double startedAt_ = 0;  // seconds of game time
 };
 
 }  // namespace rd

@@ -69,6 +69,27 @@ TEST_F(UiDrawTest, ALabelDrawsItsTextInItsRectangle) {
   EXPECT_FALSE(near(shot, 5, 5, kBlue, 40)) << "centred, not in the corner";
 }
 
+TEST_F(UiDrawTest, ALineTooWideForItsLabelShrinksInsideTheRectangleInsteadOfWrapping) {
+  // The label is 140x40 in the middle of the screen: x 30..170, y 40..80.
+  Object* o = scene.engine.scene().createObject("Label", &canvas->object());
+  o->addComponent<RectTransform>()->sizeDelta = {140, 40};
+  auto* label = o->addComponent<UiText>();
+  label->fontSize = 32;
+  label->color = kBlue;
+  for (const char* text : {"123456$", "Giant Soldier"}) {
+    label->text = text;
+    Image shot = scene.frame();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < shot.height; ++y)
+      for (int x = 0; x < shot.width; ++x) {
+        if (!near(shot, x, y, kBlue, 40)) continue;
+        (x >= 28 && x < 172 && y >= 38 && y < 82 ? inside : outside) += 1;
+      }
+    EXPECT_GT(inside, 60) << text;
+    EXPECT_EQ(outside, 0) << text;
+  }
+}
+
 TEST(UiDrawLarge, AScreenWideSpriteImageShowsItsPicture) {
   // Two triangles this size over a 1600-texel texture are more than SDL's software texture
   // mapping can take in one piece: they read outside the texture and crashed.

@@ -189,6 +189,28 @@ TEST_F(KnockTest, AHitKnocksTheLimbOverForExactlyThreeSeconds) {
   EXPECT_TRUE(balance->enabled());
 }
 
+TEST_F(KnockTest, AThrownThingDestroyedAtOnceStillLetsTheLimbGetUpAndALaterKnockMovesTheGetUp) {
+  Object* bomb = box("Bomb", {-2, 0, 0});
+  bomb->addComponent<DragThrow>();
+  Object* limb = box("Leg", {0, 0, 0}, {0.4f, 1.0f});
+  auto* balance = limb->addComponent<Balance>();
+  frame();
+  body(bomb).setVelocity({10, 0});
+  for (int i = 0; i < 50 && balance->enabled(); ++i) frame();
+  ASSERT_FALSE(balance->enabled()) << "the bomb never hit the leg";
+  engine.scene().destroy(bomb);  // it blows up on contact
+  run(2);
+  balance->knockOver(3);  // a second knock two seconds in
+  run(2.9f);
+  EXPECT_FALSE(balance->enabled()) << "the later knock moved the get-up";
+  run(0.2f);
+  EXPECT_TRUE(balance->enabled());
+  balance->loseForGood();
+  balance->knockOver(3);
+  run(4);
+  EXPECT_FALSE(balance->enabled()) << "a limb lost for good stays down";
+}
+
 TEST_F(KnockTest, ThePushFollowsTheFingersOffsetFromThePressAtTheMomentOfContact) {
   // The chair is left of the leg (side +1); the finger ended 100 pixels left of its press, so
   // mouseSpeed.x is +100 and the push is Force × 100 toward +x for one step, on 1 kg.

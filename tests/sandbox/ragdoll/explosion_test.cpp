@@ -69,13 +69,30 @@ TEST_F(ExplosionTest, NearbyLimbsLoseTheirBalanceForThreeSecondsAndFlyApart) {
   EXPECT_TRUE(balanced("/Left"));
 }
 
-TEST_F(ExplosionTest, ABlastRemovedTooSoonLeavesTheLimbsOffBalance) {
+TEST_F(ExplosionTest, LimbsGetUpAfterThreeSecondsEvenWhenTheBlastIsGoneAtOnce) {
   scene();
   component<Bomb>("/Bomb").BlastFX();
   frames(2);
-  at("/Blast").setActive(false);
-  run(4);
+  engine.scene().destroy(&at("/Blast"));
+  run(2.9f);
   EXPECT_FALSE(balanced("/Right"));
+  run(0.2f);
+  EXPECT_TRUE(balanced("/Right"));
+  EXPECT_TRUE(balanced("/Left"));
+}
+
+using GameBlastTest = GameAssetsTest;
+
+TEST_F(GameBlastTest, ALimbOnlyInTheShoveIsKnockedOverAndPushedAway) {
+  noGravity();
+  build(R"({"objects":[
+    {"name":"Leg","position":[7,0],"components":[{"type":"RigidBody2D"},{"type":"BoxCollider2D","size":[0.4,1]},{"type":"Balance"}]},
+    {"name":"Bomb","position":[0,0],"components":[{"type":"Bomb","FX":"sandbox/effects/blast"}]}]})");
+  frames(1);
+  component<Bomb>("/Bomb").BlastFX();
+  frames(3);
+  EXPECT_FALSE(component<Balance>("/Leg").enabled()) << "a pushed limb must not skate upright";
+  EXPECT_GT(component<RigidBody2D>("/Leg").velocity().x, 0.0f);
 }
 
 }  // namespace

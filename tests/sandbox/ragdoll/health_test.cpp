@@ -99,3 +99,36 @@ TEST_F(HealthTest, WithOnlyItsFrameLeftAPropShedsNothingButStillBlowsUp) {
 
 }  // namespace
 }  // namespace rd::test
+
+namespace rd::test {
+namespace {
+
+using CatalogueHealthTest = GameAssetsTest;
+
+// Every breakable prop of the catalogues, and the shop goods built on them.
+TEST_F(CatalogueHealthTest, EveryBreakablePropShedsItsPiecesUnderHitsAndThenBreaks) {
+  build(R"({"objects":[{"name":"Saw","components":[{"type":"Damage","DamgeValue":25}]}]})");
+  const ::rd::Damage& saw = component<::rd::Damage>("/Saw");
+  for (const char* name : {"props/crate", "props/barrel", "props/chair", "props/table", "props/plank",
+                           "props/wall_piece", "shop/big_crate", "shop/bench", "shop/heavy_barrel"}) {
+    Object* prop = engine.instantiate(std::string("sandbox/") + name, Vec3(0, 0, 10), Quat(1, 0, 0, 0));
+    ASSERT_NE(prop, nullptr) << name;
+    auto* health = prop->getComponent<Health>();
+    ASSERT_NE(health, nullptr) << name;
+    const int pieces = prop->childCount() - 2;
+    EXPECT_GE(pieces, 3) << name;
+    frames(1);
+    for (int i = 0; i < 3; ++i) health->Damage(saw);  // 25 points left: every part threshold crossed
+    EXPECT_EQ(prop->childCount(), 2) << name << ": all pieces came off";
+    EXPECT_TRUE(prop->activeSelf()) << name;
+    health->Damage(saw);
+    EXPECT_FALSE(prop->activeSelf()) << name << " breaks below 20 points";
+    for (Object* root : engine.scene().roots())
+      if (root->name().rfind("Piece ", 0) == 0) engine.scene().destroy(root);
+    engine.scene().destroy(prop);
+    frames(1);
+  }
+}
+
+}  // namespace
+}  // namespace rd::test

@@ -112,6 +112,26 @@ TEST_F(WearTest, StrengthZeroFromTheRootLosesTheSkinOnTheFirstHitAndTheLimbOnThe
   EXPECT_FALSE(at("/Root/Arm").activeSelf());
 }
 
+TEST_F(WearTest, ATornOffLimbLeavesAStumpOnTheBodyItHungFrom) {
+  build(R"({"objects":[
+    {"name":"Manager","components":[{"type":"Manger","Stump":"stump"}]},
+    {"name":"Root","components":[{"type":"Damage","HealthValue":99}],"children":[
+      {"name":"Chest","position":[2,0],"components":[{"type":"RigidBody2D","bodyType":"Kinematic"}]},
+      {"name":"Arm","position":[2,-1],"components":[{"type":"SpriteRenderer"},{"type":"RigidBody2D"},
+        {"type":"HingeJoint2D","connectedBody":"Root/Chest:RigidBody2D","anchor":[0,0.5]},
+        {"type":"FreeBodyParts","IsFreeToPlay":true,"ExtraHealth":true}],
+       "children":[{"name":"Inner","components":[{"type":"SpriteRenderer"}]}]}]}]})");
+  frames(1);
+  arm().Damage();
+  EXPECT_EQ(at("/Root/Chest").childCount(), 0) << "no stump while the limb is on";
+  arm().Damage();
+  ASSERT_FALSE(at("/Root/Arm").activeSelf());
+  Object* stump = at("/Root/Chest").findChild("Stump");
+  ASSERT_NE(stump, nullptr);
+  EXPECT_NEAR(stump->position().x, 2.0f, 1e-3f);
+  EXPECT_NEAR(stump->position().y, -0.5f, 0.05f) << "where the joint was";
+}
+
 // The chest, its parent the ragdoll; `sandbox` adds the manager.
 std::string chestScene(bool sandbox) {
   std::string manager = sandbox ? R"({"name":"Manager","components":[{"type":"Manger"}]},)" : "";

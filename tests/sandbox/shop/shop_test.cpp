@@ -1,6 +1,7 @@
 // The coin shops: every price of both lists against the balance, the reward panel when coins are
 // short, codes outside the lists, the label, the panels closing after a purchase, and the reward
 // of a watched video.
+#include <climits>
 #include <functional>
 
 #include "../interaction/play_fixture.h"
@@ -149,6 +150,18 @@ TEST_F(ShopTest, FiveHundredCoinsBuyItemZeroOnceThenTheVideoOfferAppearsAndPays)
   EXPECT_EQ(keys::kCoins.read(), 200);
   EXPECT_EQ(items->CoinText->text, "200$");
   EXPECT_FALSE(rewardShown(*items));
+}
+
+TEST_F(ShopTest, AVideoRewardOnABalanceNearTheIntLimitStopsAtTheLimit) {
+  setCoins(INT_MAX - 10);
+  ShopSystem* items = shop<ShopSystem>("Item Shop");
+  auto* screen = engine.scene().find("Canvas")->addComponent<UIForFreeToPlay>();
+  screen->shopSystem = items;
+  keys::kFirstTime.write(1);
+  frame();
+  screen->CompleteMethod(true);
+  EXPECT_EQ(keys::kCoins.read(), INT_MAX);
+  EXPECT_EQ(items->CoinText->text, std::to_string(INT_MAX) + "$");
 }
 
 TEST_F(ShopTest, APurchaseInOneShopShowsTheNewBalanceOnTheOther) {

@@ -110,12 +110,39 @@ TEST_F(CarDamgeTest, TwoVehiclesDrivenTogetherEachTakeFortyPerContact) {
   Object* right = vehicle("Right", {3, 0, 0});
   auto* a = left->child(1)->addComponent<CarDamge>();
   auto* b = right->child(1)->addComponent<CarDamge>();
-  frame();
+  run(CarDamge::kSpawnGraceSeconds);
   chassis(left).setVelocity({5, 0});
   chassis(right).setVelocity({-5, 0});
   for (int i = 0; i < 100 && a->Health == 100; ++i) frame();
   EXPECT_EQ(a->Health, 60);
   EXPECT_EQ(b->Health, 60);
+}
+
+}  // namespace
+}  // namespace rd::test
+
+namespace rd::test {
+namespace {
+
+TEST_F(CarDamgeTest, AVehicleUnderASecondOldNeitherTakesNorDealsDamage) {
+  // A new car dropped onto one that has stood for a while, and two new cars dropped together.
+  struct Case {
+    float olderFor;  // seconds the lower car stood before the upper one appeared
+    int lower, upper;
+  };
+  for (Case c : {Case{2, 100, 100}, Case{0, 100, 100}}) {
+    Object* lower = vehicle("Lower", {0, 0, 0});
+    auto* a = lower->child(1)->addComponent<CarDamge>();
+    run(c.olderFor);
+    Object* upper = vehicle("Upper", {0.5f, 0.6f, 0});  // spawned into it
+    auto* b = upper->child(1)->addComponent<CarDamge>();
+    run(0.8f);
+    EXPECT_EQ(a->Health, c.lower) << c.olderFor;
+    EXPECT_EQ(b->Health, c.upper) << c.olderFor;
+    engine.scene().destroy(lower);
+    engine.scene().destroy(upper);
+    frame();
+  }
 }
 
 }  // namespace
