@@ -1,5 +1,6 @@
 #include "crash/register.h"
 
+#include "crash/hazards/register_hazards.h"
 #include "crash/run/camera2d_follow.h"
 #include "crash/run/effect_manager.h"
 #include "crash/run/game_controller.h"
@@ -79,6 +80,7 @@ void registerCrashTypes(Registry& registry) {
   mode.add<crash::TntVehicle>("TntVehicle");
   mode.add<crash::PlayerControllers>("PlayerControllers");
   mode.add<crash::CarControl>("CarControl");
+  crash::registerCrashHazardTypes(mode);
 }
 
 }  // namespace rd
