@@ -1,5 +1,6 @@
 #include "crash/hazards/register_hazards.h"
 
+#include "crash/goals/score_goals.h"
 #include "crash/hazards/arrow_anim.h"
 #include "crash/hazards/flammable.h"
 #include "crash/hazards/furniture.h"
@@ -28,6 +29,7 @@ void registerCrashHazardTypes(Registry::ModeScope& m) {
   m.add<Ignore2D>("Ignore2D");
   m.add<TriggerAddEnemy>("TriggerAddEnemy");
   m.add<ArrowAnim>("ArrowAnim");
+  m.add<ScoreGoals>("ScoreGoals");
 }
 
 }  // namespace rd::crash

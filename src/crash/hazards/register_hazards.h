@@ -1,5 +1,5 @@
 #pragma once
-// The crash mode's hazards and props in its type scope.
+// The crash mode's hazards and props, and the levels' score goals, in its type scope.
 #include "platform/core/registry.h"
 
 namespace rd::crash {
