@@ -38,9 +38,10 @@ void Rope::AddRope() {
   if (!units.empty()) return;
   RigidBody2D* previous = nullptr;
   for (int i = 0; i < _count; ++i) {
-    Object* unit = spawn(*this, _empty, object().position(), &object());
+    // Placed before its joint wakes, so the joint is made where the segment hangs.
+    Vec3 at = object().position() + Vec3(segmentAt(i, _count, stepX, stepY), 0);
+    Object* unit = spawn(*this, _empty, at, &object());
     if (!unit) return;
-    unit->setLocalPosition(Vec3(segmentAt(i, _count, stepX, stepY), 0));
     units.emplace_back(unit);
     auto* hinge = unit->getComponent<HingeJoint2D>();
     if (hinge && previous) hinge->setConnectedBody(previous);

@@ -65,15 +65,15 @@ TEST_F(BlastTest, ChainSetsOffEveryCrateInReachInOneStep) {
 }
 
 TEST_F(BlastTest, LevelCrateSparesThePlayersJoints) {
-  FixedJoint2D* player = pinned("Player Part", {3, 0, 0}, ItemsTnt::kPlayerLayer);
-  FixedJoint2D* prop = pinned("Prop", {-3, 0, 0}, 0);
+  Object* player = &pinned("Player Part", {3, 0, 0}, ItemsTnt::kPlayerLayer)->object();
+  Object* prop = &pinned("Prop", {-3, 0, 0}, 0)->object();
   frame();
   crate("Level Crate", {0, 0, 0});
   frame();
   engine.scene().find("Level Crate")->getComponent<ItemsTnt>()->Boom();
   frame();
-  EXPECT_NE(player->object().getComponent<FixedJoint2D>(), nullptr);
-  EXPECT_EQ(prop->object().getComponent<FixedJoint2D>(), nullptr) << "taken apart through deferred destroy";
+  EXPECT_NE(player->getComponent<FixedJoint2D>(), nullptr);
+  EXPECT_EQ(prop->getComponent<FixedJoint2D>(), nullptr) << "taken apart through deferred destroy";
 }
 
 TEST_F(BlastTest, CarriedCrateEndsTheRunAfterItsDelay) {
@@ -81,14 +81,13 @@ TEST_F(BlastTest, CarriedCrateEndsTheRunAfterItsDelay) {
   Object* car = box("Car", {2, 0, 0});
   car->setLayer(ItemsTnt::kPlayerLayer);
   car->addComponent<crash::carController>();
-  FixedJoint2D* pin = car->addComponent<FixedJoint2D>();
+  car->addComponent<FixedJoint2D>();
   ItemsTnt* tnt = crate("Cargo", {0, 0, 0}, true);
   frame();
   manager->play = true;
   tnt->Boom();
   frame();
   EXPECT_EQ(car->getComponent<FixedJoint2D>(), nullptr) << "the carried blast takes the vehicle apart";
-  (void)pin;
   run(ItemsTnt::kFinishDelay - 0.1f);
   EXPECT_FALSE(manager->finish);
   run(0.2f);
@@ -165,8 +164,11 @@ TEST_F(BlastTest, RopeHangsItsTargetFromTheLastSegment) {
   r->_target = weight->addComponent<DistanceJoint2D>();
   frame();
   ASSERT_EQ(r->units.size(), 4u);
-  for (int i = 0; i < 4; ++i)
-    EXPECT_EQ(Vec2(r->units[i]->localPosition()), crash::Rope::segmentAt(i, 4, 0, 1)) << i;
+  for (int i = 0; i < 4; ++i) {  // hung where they were built: one step has barely moved them
+    Vec2 at(r->units[i]->localPosition()), want = crash::Rope::segmentAt(i, 4, 0, 1);
+    EXPECT_NEAR(at.x, want.x, 0.05f) << i;
+    EXPECT_NEAR(at.y, want.y, 0.05f) << i;
+  }
   EXPECT_EQ(r->units[0]->getComponent<HingeJoint2D>()->connectedBody(), nullptr) << "the first hangs from the world";
   EXPECT_EQ(r->units[2]->getComponent<HingeJoint2D>()->connectedBody(), r->units[1]->getComponent<RigidBody2D>());
   EXPECT_EQ(r->_target->connectedBody(), r->units[3]->getComponent<RigidBody2D>());
