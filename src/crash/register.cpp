@@ -1,6 +1,7 @@
 #include "crash/register.h"
 
 #include "crash/hazards/register_hazards.h"
+#include "crash/menu/register_menu.h"
 #include "crash/run/camera2d_follow.h"
 #include "crash/run/effect_manager.h"
 #include "crash/run/game_controller.h"
@@ -81,6 +82,8 @@ void registerCrashTypes(Registry& registry) {
   mode.add<crash::PlayerControllers>("PlayerControllers");
   mode.add<crash::CarControl>("CarControl");
   crash::registerCrashHazardTypes(mode);
+  // menus, purchases and camera fades
+  crash::registerCrashMenuTypes(mode);
 }
 
 }  // namespace rd

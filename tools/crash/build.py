@@ -521,8 +521,8 @@ def scene(level_templates, vehicle_templates):
     pause = panel("Pause", "PAUSED", (560, 480), [
         button("Resume", "RESUME", (0.5, 0.5), (0, 70), [call("Manager", "IGameManager", "OnPause", False), show("Canvas/Pause", False)]),
         button("Settings", "SETTINGS", (0.5, 0.5), (0, -30), [show("Canvas/Settings")], "blue"),
-        button("Menu", "MENU", (0.5, 0.5), (-140, -140), [call("Canvas", "SceneLink", "Load", "StickMain")], "orange", (240, 84)),
-        button("Restart", "RESTART", (0.5, 0.5), (140, -140), [call("Canvas", "SceneLink", "Load", "test")], "yellow", (240, 84)),
+        button("Menu", "MENU", (0.5, 0.5), (-140, -140), [call("Canvas", "GameMenu", "BackMenu"), call("Canvas", "GameMenu", "PlayClickSound")], "orange", (240, 84)),
+        button("Restart", "RESTART", (0.5, 0.5), (140, -140), [call("Canvas", "GameMenu", "RestartGame"), call("Canvas", "GameMenu", "PlayClickSound")], "yellow", (240, 84)),
     ])
     settings = panel("Settings", "SETTINGS", (760, 560), [
         slider("Zoom", "Zoom", 100, 9, 25, "ChangeCamZoom"),
@@ -548,8 +548,8 @@ def scene(level_templates, vehicle_templates):
                                            {"type": "UiText", "text": "0", "fontSize": 32, "color": "#F6C945",
                                             "alignment": "MiddleRight", "bold": True},
                                            {"type": "ScoreTotal", "_scoreLenght2": 3}]},
-        button("Menu", "MENU", (0.5, 0.5), (-150, -215), [call("Canvas", "SceneLink", "Load", "StickMain")], "orange", (240, 84)),
-        button("Again", "AGAIN", (0.5, 0.5), (150, -215), [call("Canvas", "SceneLink", "Load", "test")], "green", (240, 84)),
+        button("Menu", "MENU", (0.5, 0.5), (-150, -215), [call("Canvas", "GameMenu", "BackMenu"), call("Canvas", "GameMenu", "PlayClickSound")], "orange", (240, 84)),
+        button("Again", "AGAIN", (0.5, 0.5), (150, -215), [call("Canvas", "GameMenu", "RestartGame"), call("Canvas", "GameMenu", "PlayClickSound")], "green", (240, 84)),
     ], dark=True)
     T = "Canvas/ScoreTable/Board/"
     objects = [
@@ -590,7 +590,8 @@ def scene(level_templates, vehicle_templates):
              "_boom": "sounds/explosion.wav"}]},
         {"name": "Levels", "components": [{"type": "LevelManager", "levels": level_templates}]},
         {"name": "Vehicles", "components": [{"type": "TransportManager", "transport": vehicle_templates}]},
-        {"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "PanelSwitch"}, {"type": "SceneLink"}],
+        {"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "PanelSwitch"},
+                                          {"type": "GameMenu", "_sfxClick": "sounds/click.wav"}],
          "children": [{"name": "Popups", "components": [rect(stretch=True), {"type": "ScorePopups"}]}] + ui +
          [pause, settings, confirm, table]},
     ]
