@@ -70,7 +70,6 @@ inline const Key<int> kCurPlayer{"curPlayer", 0};  // vehicle template index (fi
 inline const Key<int> kCurPose{"curPose", 0};      // rider pose index (field kept)
 inline const KeyFamily<int> kCrashLevel{"level", 0};      // "level"+N: 1 = bought
 inline const KeyFamily<int> kCrashVehicle{"vehicle", 0};  // "vehicle"+N: 1 = bought
-inline const KeyFamily<int> kCrashStars{"crashStars", 0};  // "crashStars"+N: best stars, 0 to 3, of level N
 inline const Key<int> kSound{"sound", 0};          // 0 = sound on, 1 = muted (field kept)
 inline const Key<float> kSliderBlood{"sliderBlood", 0.0f};    // seeded
 inline const Key<float> kSliderCam{"sliderCam", 17.0f};       // seeded; camera size of the run

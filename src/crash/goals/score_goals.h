@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/registry.h"
+#include "shell/keys.h"
 
 namespace rd {
 class UiImage;
@@ -17,7 +18,7 @@ class ScoreGoals : public Behaviour {
 public:
   static void describe(TypeBuilder<ScoreGoals>& t);
 
-  static constexpr int kMaxStars = 3;
+  static constexpr int kMaxStars = keys::kCrashMaxStars;
 
   std::vector<Vec3> goals;  // per level index: the points for one, two and three stars
   std::vector<Ref<UiImage>> _stars;
