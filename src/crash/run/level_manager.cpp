@@ -17,16 +17,18 @@ void LevelManager::awake() {
 }
 
 void LevelManager::AddLevel(int index) {
-  if (index < 0 || index >= static_cast<int>(levels.size())) {
+  if (levels.empty()) {
+    warn(*this, "no level templates");
+    return;
+  }
+  // A level the list does not have (yet) plays level 0; the stored choice is kept.
+  bool known = index >= 0 && index < static_cast<int>(levels.size());
+  if (!known)
     warn(*this, "level " + std::to_string(index) + " is not in the list of " + std::to_string(levels.size()) +
                     "; placing level 0");
-    index = 0;
-    curLevel = 0;
-  }
-  if (levels.empty()) return;
   if (Object* old = _level.get()) scene().destroy(old);
-  _level = spawn(*this, levels[index], Vec3(0));
-  keys::kCurLevel.write(index);
+  _level = spawn(*this, levels[known ? index : 0], Vec3(0));
+  if (known) keys::kCurLevel.write(index);
 }
 
 }  // namespace rd::crash

@@ -179,7 +179,8 @@ TEST_F(PurchasesTest, ALevelButtonStartsTheRunOnItsLevelOnceBought) {
   LogCapture log;
   click("/Canvas/Levels/Board/Level1");
   EXPECT_EQ(keys::kCurLevel.read(), 0);
-  EXPECT_TRUE(log.contains("Scene 'test' couldn't be loaded")) << log.text();
+  EXPECT_EQ(engine.scene().name(), "test") << "the run scene starts: " << log.text();
+  open(1200);
   keys::kCurLevel.write(5);
   click(kLevel1);
   EXPECT_EQ(keys::kCurLevel.read(), 5) << "a locked level's button does nothing";

@@ -1,6 +1,7 @@
 #include "../crash_fixture.h"
 #include "crash/run/i_game_manager.h"
 #include "crash/vehicles/car_controller.h"
+#include "crash/run/level_manager.h"
 #include "crash/vehicles/car_control.h"
 #include "crash/vehicles/panzer.h"
 #include "crash/vehicles/player_controllers.h"
@@ -127,6 +128,20 @@ TEST_F(CrashTest, PlacerTakesTheStoredVehicleAndFallsBackToTheFirst) {
   frame();
   EXPECT_EQ(placer->curCar->name(), "Pickup");
   EXPECT_EQ(keys::kCurPlayer.read(), 1);
+}
+
+TEST_F(CrashTest, LevelPlacerPlaysTheFirstLevelForAnUnknownOneAndKeepsTheChoice) {
+  keys::kCurLevel.write(4);
+  LogCapture log;
+  Object* o = engine.scene().createObject("Levels");
+  o->setActive(false);
+  auto* placer = o->addComponent<crash::LevelManager>();
+  placer->levels = {{"crash/levels/level1"}};
+  o->setActive(true);
+  ASSERT_NE(placer->_level.get(), nullptr);
+  EXPECT_EQ(placer->_level->name(), "Level1");
+  EXPECT_EQ(keys::kCurLevel.read(), 4) << "the player's choice is not overwritten";
+  EXPECT_TRUE(log.contains("level 4 is not in the list of 1"));
 }
 
 }  // namespace
