@@ -1,5 +1,6 @@
 #include "crash/register.h"
 
+#include "crash/hazards/register_hazards.h"
 #include "crash/menu/register_menu.h"
 #include "crash/run/camera2d_follow.h"
 #include "crash/run/effect_manager.h"
@@ -80,6 +81,7 @@ void registerCrashTypes(Registry& registry) {
   mode.add<crash::TntVehicle>("TntVehicle");
   mode.add<crash::PlayerControllers>("PlayerControllers");
   mode.add<crash::CarControl>("CarControl");
+  crash::registerCrashHazardTypes(mode);
   // menus, purchases and camera fades
   crash::registerCrashMenuTypes(mode);
 }
