@@ -14,6 +14,7 @@ import icons  # noqa: E402
 import inner  # noqa: E402
 import letters  # noqa: E402
 import props  # noqa: E402
+import rescue  # noqa: E402
 import skins  # noqa: E402
 import stick  # noqa: E402
 import tiles  # noqa: E402
@@ -32,6 +33,7 @@ FAMILIES = {
     "ui": ui.build,
     "tiles": tiles.build,
     "effects": effects.build,
+    "rescue": rescue.build,
 }
 
 

@@ -1,0 +1,121 @@
+"""Writes the rescue level scenes assets/scenes/Rescue01.json .. Rescue08.json from the puzzle
+layouts below, and prints where each enemy and innocent stands (world units) for writing their
+play-throughs.
+
+    python3 tools/rescue/levels.py
+
+The view is 55 units wide and about 31 high, centred on the origin; the ground's top is at y = -11
+and the player stands at x = -22. Static pieces whose names hold "Wall" catch knives; "Crate" pieces
+catch them too, with a thud.
+"""
+import json
+import os
+
+SCENES = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "scenes"))
+GROUND = -11.0
+HIPS = 1.675   # a standing figure's hips above the ground (figures are 2.5 times the rig)
+PLAYER_X = -22.0
+
+
+def box(name, x, y, w, h, sprite, tile, order=0):
+    """A static block of w x h units centred at (x, y), drawn as tiles of `tile` units."""
+    children = []
+    nx, ny = max(1, round(w / tile)), max(1, round(h / tile))
+    for i in range(nx):
+        for j in range(ny):
+            children.append({"name": f"Tile{i}_{j}", "position": [-w / 2 + tile * (i + 0.5), -h / 2 + tile * (j + 0.5)],
+                             "scale": tile, "components": [{"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": order}]})
+    return {"name": name, "position": [x, y], "components": [{"type": "BoxCollider2D", "size": [w, h]}], "children": children}
+
+
+def wall(name, x, bottom, top, w=2.0):
+    return box(f"Wall{name}", x, (bottom + top) / 2, w, top - bottom, "sprites/rescue/stone_block.svg", 1.0)
+
+
+def ledge(name, x, top, w=4.0):
+    return {"name": f"WallLedge{name}", "position": [x, top - 0.25], "scale": [w / 4, 1],
+            "components": [{"type": "SpriteRenderer", "sprite": "sprites/rescue/beam.svg", "sortingOrder": 2},
+                           {"type": "BoxCollider2D", "size": [4, 0.5]}]}
+
+
+def crates(name, x, count, size=2.0, bottom=GROUND):
+    return box(f"Crate{name}", x, bottom + size * count / 2, size, size * count, "sprites/props/crate.svg", size, 3)
+
+
+def enemy(name, x, floor, rope_to=None):
+    e = {"name": f"Enemy{name}", "position": [x, floor + HIPS], "components": [{"type": "EnemyScript"}]}
+    if rope_to is not None:
+        top = rope_to - (floor + HIPS)
+        e["children"] = [{"name": "Rope", "components": [
+            {"type": "LineRenderer", "useWorldSpace": False, "width": 0.14, "color": "#8E5A2E", "sortingOrder": 1,
+             "positions": [[0, 2.9, 0], [0, top, 0]]}]}]
+    return e
+
+
+def hostage(name, x, floor):
+    return {"name": f"Hostage{name}", "position": [x, floor + HIPS], "components": [{"type": "Hostage"}]}
+
+
+def help_label(scene, text):
+    return {"name": "Tip", "components": [{"type": "Help", "levelname": scene}, {"type": "Canvas"}], "children": [
+        {"name": "Label", "components": [
+            {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "anchoredPosition": [0, -130],
+             "sizeDelta": [900, 50]},
+            {"type": "UiText", "text": text, "fontSize": 30, "color": "#FFFFFF", "bold": True}]}]}
+
+
+def scene(name, pieces, tip=None):
+    objects = [
+        {"template": "shell/carrier", "name": "Carrier"},
+        {"template": "shell/ads", "name": "Ads"},
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+         "components": [{"type": "Camera", "orthographicSize": 15.47, "backgroundColor": "#7FB2F0"}]},
+        {"name": "Background", "children": [
+            {"name": "Sky", "scale": 3.6, "components": [
+                {"type": "SpriteRenderer", "sprite": "sprites/ground/meadow/sky.svg", "sortingOrder": -30}]},
+            {"name": "Backdrop", "position": [0, -6], "scale": 2.9, "components": [
+                {"type": "SpriteRenderer", "sprite": "sprites/ground/meadow/backdrop.svg", "sortingOrder": -20}]},
+            {"name": "Strip", "position": [0, -14.3], "scale": 2.9, "components": [
+                {"type": "SpriteRenderer", "sprite": "sprites/ground/meadow/strip.svg", "sortingOrder": -10}]}]},
+        {"name": "WallGround", "position": [0, GROUND - 2], "components": [{"type": "BoxCollider2D", "size": [80, 4]}]},
+        {"template": "rescue/level_data", "name": "LevelData"},
+        {"name": "GameManager", "components": [{
+            "type": "GameManager", "levelData": "LevelData:MyScriptableObjectClass", "InGameUiMold": "rescue/in_game_ui",
+            "SoundControllerMold": "rescue/sound_control", "BgImages": "Background/Sky:SpriteRenderer"}]},
+        {"template": "rescue/player", "name": "Player", "position": [PLAYER_X, GROUND + HIPS]},
+    ] + pieces
+    if tip:
+        objects.append(help_label(name, tip))
+    data = {"mode": "rescue",
+            "settings": {"physics": {"gravity": [0, -9.81], "ignoreLayerCollisions": [[8, 8]]}},
+            "objects": objects}
+    with open(os.path.join(SCENES, f"{name}.json"), "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+    for p in pieces:
+        if p["name"].startswith(("Enemy", "Hostage")):
+            print(name, p["name"], p["position"])
+
+
+LEVELS = {
+    "Rescue01": ([enemy("1", 10, GROUND)], "DRAG FROM YOUR HERO, LET GO TO THROW"),
+    "Rescue02": ([enemy("1", 4, GROUND), ledge("1", 17, -3), enemy("2", 17, -3)], None),
+    "Rescue03": ([crates("1", 8, 2), enemy("1", 15, GROUND), hostage("1", 1, GROUND)], "DO NOT HIT THE INNOCENT!"),
+    "Rescue04": ([ledge("Top", 10, 9), enemy("1", 10, 1.5, rope_to=8.75), hostage("1", 10, GROUND)], None),
+    "Rescue05": ([enemy("1", 2, GROUND), ledge("1", 11, -4), enemy("2", 11, -4), ledge("2", 20, 3),
+                  enemy("3", 20, 3)], None),
+    "Rescue06": ([wall("1", 6, GROUND, 0), hostage("1", 6, 0), enemy("1", 15, GROUND)], None),
+    "Rescue07": ([enemy("1", 5, GROUND), wall("Tower", 13, GROUND, -4, 3), hostage("1", 13, -4),
+                  enemy("2", 21, GROUND)], None),
+    "Rescue08": ([crates("1", 0, 2), ledge("Top", 10, 10), enemy("1", 10, 3, rope_to=9.75), hostage("1", 10, GROUND),
+                  hostage("2", 16, GROUND), ledge("1", 21, 0), enemy("2", 21, 0)], None),
+}
+
+
+def main():
+    for name, (pieces, tip) in LEVELS.items():
+        scene(name, pieces, tip)
+
+
+if __name__ == "__main__":
+    main()
