@@ -3,8 +3,8 @@ play-throughs: prints the press and release pixels of the default 1280 x 720 win
 
     python3 tools/rescue/aim.py TARGET_X TARGET_Y [ANGLE_DEG ...]
 
-The knife leaves the hand 1.75 units from the shoulder along the aim at 24 units per second times
-the strength (120 N for one 0.02 s step on 0.1 kg); a drag of 1 + 5 x strength units gives that
+The knife leaves the hand 1.75 units from the shoulder along the aim at 30 units per second times
+the strength (120 N for one 0.02 s step on 0.08 kg); a drag of 1 + 5 x strength units gives that
 strength. The smallest listed angle (default 5 to 80 degrees) that reaches the point is used.
 """
 import math
@@ -15,7 +15,7 @@ PLAYER = (-22.0, -9.325)
 SHOULDER = (PLAYER[0] + 0.375, PLAYER[1] + 1.5)
 PRESS = (PLAYER[0], PLAYER[1] + 1.1)
 G = 9.81
-SPEED = 24.0
+SPEED = 30.0
 
 
 def pixel(x, y):

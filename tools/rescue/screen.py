@@ -85,25 +85,25 @@ def hud():
                                          {"type": "UiImage", "sprite": "sprites/ui/panel_dark.svg", "raycastTarget": False}],
          "children": [image("Coin", "sprites/ui/coin.svg", (-70, 0), (56, 56)),
                       text("Amount", "0", (25, 2), (130, 60), font=36)]},
-        {"name": "KnifeButton", "components": [rect((-110, 190), (150, 150), (1, 0)),
+        {"name": "KnifeButton", "components": [rect((-100, -215), (140, 140), (1, 1)),
                                                {"type": "UiImage", "sprite": "sprites/ui/button_white.svg"},
                                                click("ArrowButton")],
          "children": [image("Knife", "sprites/rescue/knife.svg", (0, 10), (120, 40)),
                       text("Count", "0", (40, -42), (70, 50), font=36, color=INK),
-                      image("Selected", "sprites/ui/select_arrow.svg", (0, 105), (60, 60))]},
+                      image("Selected", "sprites/ui/select_arrow.svg", (-105, 0), (50, 50))]},
     ]}
 
 
 def main():
     won = panel("GameWon", "LEVEL COMPLETE",
-                [image("Coin", "sprites/ui/coin.svg", (-60, 120), (80, 80)), text("Reward", "+150", (40, 122), (160, 70), font=48),
+                [image("Coin", "sprites/ui/coin.svg", (-60, 120), (80, 80)), text("Reward", "+150", (40, 122), (160, 70), font=48, color="#F28C28"),
                  image("Stars", "sprites/ui/star.svg", (0, 30), (110, 110))],
                 [button("Next", "NEXT", (0, -70), "NextLevel", icon="play"),
                  button("Retry", "RETRY", (-150, -170), "Restart", "button_blue", (270, 80), "restart"),
                  button("Home", "HOME", (150, -170), "HomeButton", "button_orange", (270, 80), "home")],
                 components=[{"type": "LevelComplete"}])
     lost = panel("GameOver", "LEVEL FAILED",
-                 [text("Why", "THE ENEMIES GOT AWAY", (0, 130), (520, 60), font=30)],
+                 [text("Why", "THE ENEMIES GOT AWAY", (0, 130), (520, 60), font=30, color=INK)],
                  [button("Video", "SKIP LEVEL", (0, 20), "PlayRewardVideo", "button_purple", (360, 88), "video"),
                   button("Retry", "RETRY", (-150, -120), "Restart", "button_green", (270, 80), "restart"),
                   button("Home", "HOME", (150, -120), "HomeButton", "button_orange", (270, 80), "home")])
@@ -114,8 +114,8 @@ def main():
                                              "LowCoinPannel": f"{d}/Extra/LowCoins", "ADD": f"{d}/Extra/Buy",
                                              "TottalRagdoll": f"{d}/Extra/Total:UiText", "CoinText": f"{d}/Extra/Coins:UiText",
                                              "XSpawnPostion": [0, -0.8, 0.8, -1.6, 1.6, -2.4, 2.4, -3.2, 3.2, -4, 4, -4.8]}],
-            "children": [text("Caption", "EXTRA RAGDOLL", (-120, 40), (300, 44), font=26),
-                         text("Total", "x 1", (-120, -5), (200, 44), font=30),
+            "children": [text("Caption", "EXTRA RAGDOLL", (-120, 40), (300, 44), font=26, color=INK),
+                         text("Total", "x 1", (-120, -5), (200, 44), font=30, color=INK),
                          text("Coins", "0$", (-120, -45), (240, 40), font=26, color="#F6C945"),
                          button("Buy", "100$", (150, 10), "Next", "button_yellow", (220, 80), "coin", f"{d}/Extra", "DeathLevel"),
                          {"name": "LowCoins", "active": False, "components": [rect((150, -45), (260, 40))],

@@ -156,7 +156,7 @@ def knife():
         "name": "Knife",
         "scale": [FIGURE_SCALE, FIGURE_SCALE],
         "components": [
-            {"type": "RigidBody2D", "mass": 0.1, "collisionDetection": "Continuous", "angularDrag": 0},
+            {"type": "RigidBody2D", "mass": 0.08, "collisionDetection": "Continuous", "angularDrag": 0},
             {"type": "BoxCollider2D", "size": [0.46, 0.1], "offset": [0.02, 0]},
             {"type": "KNIFE", "BloodEffect": "rescue/blood"},
         ],
