@@ -114,8 +114,8 @@ def main():
                                              "LowCoinPannel": f"{d}/Extra/LowCoins", "ADD": f"{d}/Extra/Buy",
                                              "TottalRagdoll": f"{d}/Extra/Total:UiText", "CoinText": f"{d}/Extra/Coins:UiText",
                                              "XSpawnPostion": [0, -0.8, 0.8, -1.6, 1.6, -2.4, 2.4, -3.2, 3.2, -4, 4, -4.8]}],
-            "children": [text("Caption", "EXTRA RAGDOLL", (-120, 40), (300, 44), font=26, color=INK),
-                         text("Total", "x 1", (-120, -5), (200, 44), font=30, color=INK),
+            "children": [text("Caption", "EXTRA RAGDOLL", (-120, 40), (300, 44), font=26),
+                         text("Total", "x 1", (-120, -5), (200, 44), font=30),
                          text("Coins", "0$", (-120, -45), (240, 40), font=26, color="#F6C945"),
                          button("Buy", "100$", (150, 10), "Next", "button_yellow", (220, 80), "coin", f"{d}/Extra", "DeathLevel"),
                          {"name": "LowCoins", "active": False, "components": [rect((150, -45), (260, 40))],
@@ -134,7 +134,7 @@ def main():
             "Coins": f"{c}/HUD/Coins/Amount:UiText", "KnifeCount": f"{c}/HUD/KnifeButton/Count:UiText",
             "selectedknife": f"{c}/HUD/KnifeButton/Selected",
         }],
-        "children": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [hud(), won, lost, pause]}],
+        "children": [{"name": "Canvas", "components": [{"type": "Canvas", "sortingOrder": 10}], "children": [hud(), won, lost, pause]}],
     }
     with open(OUT, "w") as f:
         json.dump(screen, f, indent=1)

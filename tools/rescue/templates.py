@@ -41,7 +41,7 @@ def collider(kind):
     return {"type": "CircleCollider2D", "radius": size, "friction": 0.5}
 
 
-def ragdoll(root, prefix, skin, mirrored=False):
+def ragdoll(root, prefix, skin, mirrored=False, scale=FIGURE_SCALE):
     children = []
     for name, sprite, pos, shape, mass, hinge, order in PARTS:
         part = f"{prefix}{name}"
@@ -57,7 +57,7 @@ def ragdoll(root, prefix, skin, mirrored=False):
     bodies = [f"{root}/{prefix}{p[0]}:RigidBody2D" for p in PARTS]
     return {
         "name": root,
-        "scale": [-FIGURE_SCALE if mirrored else FIGURE_SCALE, FIGURE_SCALE],
+        "scale": [-scale if mirrored else scale, scale],
         "components": [{"type": "RagdollBody", "bodypart": bodies}],
         "children": children,
     }
@@ -175,7 +175,8 @@ def main():
     write("player_left", ragdoll("Ragdoll", "Char", "zombie"))
     write("player_right", ragdoll("Ragdoll", "Char", "zombie", mirrored=True))
     write("innocent", ragdoll("Innocent", "Allie", "civilian", mirrored=True))
-    write("regdoll_death", ragdoll("Extra", "Extra", "player"))
+    # Bought ragdolls hang under the player, who already gives them the figure scale.
+    write("regdoll_death", ragdoll("Extra", "Extra", "player", scale=1))
     write("player", player())
     write("knife", knife())
 
