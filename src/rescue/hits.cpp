@@ -1,5 +1,7 @@
 #include "rescue/hits.h"
 
+#include "platform/core/behaviour_kit.h"
+#include "platform/core/scene.h"
 #include "platform/physics/hinge_joint.h"
 #include "rescue/enemy_script.h"
 
@@ -15,6 +17,11 @@ EnemyScript* enemyAbove(const Object& o) { return o.getComponentInParent<EnemySc
 
 void detachPart(Object& part) {
   for (HingeJoint2D* hinge : part.getComponents<HingeJoint2D>()) hinge->setEnabled(false);
+}
+
+void spawnEffect(const Component& who, const TemplateRef& effect, Vec2 at) {
+  if (effect.empty()) return;
+  if (Object* splash = spawn(who, effect, Vec3(at, 0))) who.scene().destroy(splash, kEffectSeconds);
 }
 
 }  // namespace rd::rescue

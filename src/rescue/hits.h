@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/codec.h"
+#include "platform/core/math.h"
 #include "platform/core/object.h"
 
 namespace rd::rescue {
@@ -22,5 +24,8 @@ EnemyScript* enemyTwoUp(const Object& part);
 EnemyScript* enemyAbove(const Object& o);
 // Disables every hinge joint on the part, so that it comes off the ragdoll.
 void detachPart(Object& part);
+// A blood splash or pop at `at`, removed once it has played.
+void spawnEffect(const Component& who, const TemplateRef& effect, Vec2 at);
+inline constexpr float kEffectSeconds = 2;
 
 }  // namespace rd::rescue

@@ -82,7 +82,7 @@ void ArrowScript::onCollisionEnter(const Collision2D& collision) {
     if (isHit) return;
     scene().destroy(&object());
     scene().destroy(other);
-    spawn(*this, BaloonPopEffect, other->position());
+    spawnEffect(*this, BaloonPopEffect, other->position2D());
   }
   if (nameHas(other, "Allie")) {
     if (isHit) return;
@@ -107,7 +107,7 @@ void ArrowScript::strikeBody(const Collision2D& collision) {
   if (!isHit) {
     isHit = true;
     for (const ContactPoint2D& p : collision.contacts) {
-      spawn(*this, BloodEffect, Vec3(p.point, 0));
+      spawnEffect(*this, BloodEffect, p.point);
       SoundControl::play(scene(), &SoundControl::RagdollHitSound);
     }
     if (EnemyScript* enemy = enemyAbove(part); enemy && !enemy->IsDead) enemy->markDead();

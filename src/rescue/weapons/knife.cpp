@@ -106,7 +106,7 @@ void KNIFE::strikeBody(const Collision2D& collision) {
   setEnabled(false);
   enemy->markDead();
   if (isHit <= 0)
-    for (const ContactPoint2D& p : collision.contacts) spawn(*this, BloodEffect, Vec3(p.point, 0));
+    for (const ContactPoint2D& p : collision.contacts) spawnEffect(*this, BloodEffect, p.point);
   detachPart(part);
 }
 
