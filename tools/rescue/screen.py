@@ -85,12 +85,12 @@ def hud():
                                          {"type": "UiImage", "sprite": "sprites/ui/panel_dark.svg", "raycastTarget": False}],
          "children": [image("Coin", "sprites/ui/coin.svg", (-70, 0), (56, 56)),
                       text("Amount", "0", (25, 2), (130, 60), font=36)]},
-        {"name": "KnifeButton", "components": [rect((-100, -215), (140, 140), (1, 1)),
+        {"name": "KnifeButton", "components": [rect((80, -205), (130, 130), (0, 1)),
                                                {"type": "UiImage", "sprite": "sprites/ui/button_white.svg"},
                                                click("ArrowButton")],
          "children": [image("Knife", "sprites/rescue/knife.svg", (0, 10), (120, 40)),
                       text("Count", "0", (40, -42), (70, 50), font=36, color=INK),
-                      image("Selected", "sprites/ui/select_arrow.svg", (-105, 0), (50, 50))]},
+                      image("Selected", "sprites/ui/select_arrow.svg", (95, 0), (50, 50))]},
     ]}
 
 
