@@ -42,15 +42,16 @@ TEST_F(LevelFlowTest, LevelStartsWithItsOwnThrowablesAndEnemies) {
 // What happens when, and what the level ends as. Each step runs after the previous one's wait.
 struct Step {
   float after;  // seconds to run first
-  std::function<void(GameManager&, LevelFlowTest&)> act;
+  std::function<void()> act;
 };
 
 TEST_F(LevelFlowTest, WonAndLostPanelsComeAtTheirTimesAndALostLevelStaysLost) {
-  auto killAll = [](GameManager&, LevelFlowTest& t) {
-    t.enemy(1).markDead();
-    t.enemy(2).markDead();
+  auto killAll = [this] {
+    enemy(1).markDead();
+    enemy(2).markDead();
   };
-  auto outOfKnives = [](GameManager& gm, LevelFlowTest&) { gm.KnifeOfLevel = 0; };
+  auto outOfKnives = [this] { manager().KnifeOfLevel = 0; };
+  auto innocentHit = [this] { manager().InnocentHit(); };
   struct Case {
     const char* name;
     std::vector<Step> steps;
@@ -64,14 +65,14 @@ TEST_F(LevelFlowTest, WonAndLostPanelsComeAtTheirTimesAndALostLevelStaysLost) {
       {"won 1 s after the last death, not before", {{0, killAll}, {0.9f, {}}}, false, false, 0},
       {"a death after the lost panel changes nothing", {{0, outOfKnives}, {2.2f, killAll}, {3.0f, {}}}, false, true, 0},
       {"an innocent hit loses though no enemy is left",
-       {{0, killAll}, {0, [](GameManager& gm, LevelFlowTest&) { gm.InnocentHit(); }}, {2.5f, {}}}, false, true, 0},
+       {{0, killAll}, {0, innocentHit}, {2.5f, {}}}, false, true, 0},
   };
   for (const Case& c : cases) {
     openSettings("");
     startLevel();
     for (const Step& s : c.steps) {
       run(s.after);
-      if (s.act) s.act(manager(), *this);
+      if (s.act) s.act();
     }
     EXPECT_EQ(won(), c.won) << c.name;
     EXPECT_EQ(lost(), c.lost) << c.name;

@@ -83,7 +83,7 @@ TEST_F(WeaponsTest, AKnifeTellsWhatItTouchedByName) {
       {"TNT1", {.weaponGone = true}},
       {"Baloon", {.targetGone = true}},
       {"Stone2", {.stuckInTarget = true}},
-      {"rope4", {.weaponGone = true, .ropeGone = true}},
+      {"rope4", {.weaponGone = true, .targetGone = true, .ropeGone = true}},
       {"WallLeft", {.weaponGone = true}},
       {"Crate1", {.weaponGone = true, .stuckInTarget = true}},
       {"AllieHead", {.gameOver = true}},
@@ -101,7 +101,7 @@ TEST_F(WeaponsTest, AnArrowTellsWhatItTouchedByName) {
       {"WheelBig", {.weaponGone = true, .bodyRemoved = true, .stuckInTarget = true}},
       {"Baloon", {.weaponGone = true, .targetGone = true}},
       {"AllieHead", {.bodyRemoved = true, .stuckInTarget = true, .gameOver = true}},
-      {"rope2", {.weaponGone = true, .ropeGone = true}},
+      {"rope2", {.weaponGone = true, .targetGone = true, .ropeGone = true}},
       {"CharHead", {.weaponGone = true, .bodyRemoved = true, .stuckInTarget = true, .enemyDead = true}},
       {"Obstacle", {}},
   };
