@@ -2,6 +2,10 @@
 
 #include "rescue/enemy_script.h"
 #include "rescue/game_manager.h"
+#include "rescue/hazards/border_script.h"
+#include "rescue/hazards/spike_ball.h"
+#include "rescue/hazards/tnt_script.h"
+#include "rescue/hazards/wheel.h"
 #include "rescue/hostage.h"
 #include "rescue/in_game_ui.h"
 #include "rescue/level_complete.h"
@@ -43,6 +47,10 @@ void registerRescueTypes(Registry& registry) {
   m.add<rescue::OutPortal>("OutPortal");
   m.add<rescue::RagdollBody>("RagdollBody");
   m.add<rescue::Hostage>("Hostage");
+  m.add<rescue::TNTScript>("TNTScript");
+  m.add<rescue::SpikeBall>("SpikeBall");
+  m.add<rescue::BorderScript>("BorderScript");
+  m.add<rescue::Wheel>("Wheel");
   // The hub scene holds the level panel; it finds these by name across modes.
   m.add<rescue::LevelScelection>("LevelScelection");
   m.add<rescue::LevelUnlock>("LevelUnlock");

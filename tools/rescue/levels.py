@@ -56,6 +56,27 @@ def hostage(name, x, floor):
     return {"name": f"Hostage{name}", "position": [x, floor + HIPS], "components": [{"type": "Hostage"}]}
 
 
+def rope_bridge(name, x0, x1, y, segment=0.8):
+    """Planks joined into a bridge whose top is at y; a knife that touches any plank takes it all."""
+    n = max(1, round((x1 - x0) / segment))
+    planks = [{"name": f"rope{i}", "position": [x0 + segment * (i + 0.5), y - 0.2], "scale": [segment / 4 * 1.05, 0.8],
+               "components": [{"type": "SpriteRenderer", "sprite": "sprites/rescue/beam.svg", "sortingOrder": 2},
+                              {"type": "BoxCollider2D", "size": [4, 0.5]}]} for i in range(n)]
+    return {"name": f"Rope{name}", "children": planks}
+
+
+def spike_ball(name, x, floor):
+    return {"name": f"SpikeBall{name}", "position": [x, floor + 1.0], "scale": 2,
+            "components": [{"type": "SpriteRenderer", "sprite": "sprites/props/spiked_block.svg", "sortingOrder": 4},
+                           {"type": "RigidBody2D", "mass": 4, "angularDrag": 0.5},
+                           {"type": "CircleCollider2D", "radius": 0.45},
+                           {"type": "SpikeBall"}]}
+
+
+def tnt(name, x, floor=GROUND):
+    return {"template": "rescue/tnt", "name": f"TNT{name}", "position": [x, floor + 1.0]}
+
+
 def help_label(scene, text):
     return {"name": "Tip", "components": [{"type": "Help", "levelname": scene}, {"type": "Canvas"}], "children": [
         {"name": "Label", "components": [
@@ -109,6 +130,9 @@ LEVELS = {
                   enemy("2", 21, GROUND)], None),
     "Rescue08": ([crates("1", 0, 2), ledge("Top", 10, 10), enemy("1", 10, 3, rope_to=9.75), hostage("1", 10, GROUND),
                   hostage("2", 16, GROUND), ledge("1", 21, 0), enemy("2", 21, 0)], None),
+    "Rescue09": ([wall("Pillar", 4, GROUND, 0, 1), wall("Big", 10, GROUND, 15.5), rope_bridge("1", 4.5, 9, 0),
+                  spike_ball("1", 7.2, 0), tnt("1", 7.5), tnt("2", 13), enemy("1", 15, GROUND), enemy("2", 17.5, GROUND)],
+                 "CUT THE ROPE!"),
 }
 
 

@@ -9,6 +9,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "rescue/enemy_script.h"
 #include "rescue/game_manager.h"
+#include "rescue/hazards/tnt_script.h"
 #include "rescue/hits.h"
 #include "rescue/sound_control.h"
 
@@ -69,6 +70,7 @@ void ArrowScript::onCollisionEnter(const Collision2D& collision) {
   if (nameHas(other, "TNT")) {
     if (isHit) return;
     dropBody();
+    if (auto* crate = other->getComponent<TNTScript>()) crate->Explode = true;
     isHit = true;
   }
   if (nameHas(other, "Wheel")) {

@@ -1,0 +1,69 @@
+#include "platform/physics/collision.h"
+#include "platform/physics/hinge_joint.h"
+#include "rescue/hazards/spike_ball.h"
+#include "rescue/hazards/tnt_script.h"
+#include "rescue/hazards/wheel.h"
+#include "rescue_fixture.h"
+
+namespace rd::test {
+namespace {
+
+using rescue::TNTScript;
+
+class HazardsTest : public RescueTest {
+protected:
+  Object& crate(float x, float y) { return *engine.instantiate("rescue/tnt", Vec3(x, y, 0), Quat(1, 0, 0, 0)); }
+  Collision2D touching(Object& o) {
+    Collision2D c;
+    c.object = &o;
+    return c;
+  }
+};
+
+TEST_F(HazardsTest, OneBlastSetsOffTheWholeChainAndKillsWhatItReaches) {
+  startLevel();
+  // Enemy 1 stands at (10, 0); the chain runs from (3, 5) down to it, the lone crate is far off.
+  Ref<Object> first(&crate(3, 5)), second(&crate(5, 4)), third(&crate(7.5f, 2)), lone(&crate(-5, 10));
+  engine.frame(kFrame);
+  first->getComponent<TNTScript>()->Explode = true;
+  run(0.5f);
+  EXPECT_FALSE(first.get());
+  EXPECT_FALSE(second.get());
+  EXPECT_FALSE(third.get());
+  EXPECT_TRUE(lone.get());
+  EXPECT_TRUE(enemy(1).IsDead);
+  EXPECT_FALSE(enemy(2).IsDead);  // at (12, 0), out of reach
+  EXPECT_EQ(manager().BadPeopleInScene, 1);
+}
+
+TEST_F(HazardsTest, AWheelCutsOneLimbOfALivingEnemyOnly) {
+  startLevel();
+  Object& wheelObject = *engine.scene().createObject("Wheel");
+  auto* wheel = wheelObject.addComponent<rescue::Wheel>();
+  Object& head = at("Enemy1/Ragdoll/CharHead");
+  wheel->onCollisionEnter(touching(head));
+  EXPECT_TRUE(enemy(1).IsDead);
+  EXPECT_FALSE(head.getComponent<HingeJoint2D>()->enabled());
+  head.getComponent<HingeJoint2D>()->setEnabled(true);
+  engine.frame(kFrame);
+  wheel->onCollisionEnter(touching(head));  // the enemy is dead now
+  EXPECT_TRUE(head.getComponent<HingeJoint2D>()->enabled());
+  engine.frame(kFrame);
+  EXPECT_EQ(manager().BadPeopleInScene, 1);
+}
+
+TEST_F(HazardsTest, ASpikeBallCutsPartsOfDeadEnemiesButCountsThemOnce) {
+  startLevel();
+  Object& ball = *engine.scene().createObject("SpikeBall");
+  auto* spikes = ball.addComponent<rescue::SpikeBall>();
+  Object& head = at("Enemy1/Ragdoll/CharHead");
+  enemy(1).markDead();
+  engine.frame(kFrame);
+  spikes->onCollisionEnter(touching(head));
+  engine.frame(kFrame);
+  EXPECT_FALSE(head.getComponent<HingeJoint2D>()->enabled());
+  EXPECT_EQ(manager().BadPeopleInScene, 1);
+}
+
+}  // namespace
+}  // namespace rd::test
