@@ -133,6 +133,11 @@ LEVELS = {
     "Rescue09": ([wall("Pillar", 4, GROUND, 0, 1), wall("Big", 10, GROUND, 15.5), rope_bridge("1", 4.5, 9, 0),
                   spike_ball("1", 7.2, 0), tnt("1", 7.5), tnt("2", 13), enemy("1", 15, GROUND), enemy("2", 17.5, GROUND)],
                  "CUT THE ROPE!"),
+    "Rescue10": ([wall("Left", 5, GROUND, 3, 2), wall("Right", 15, GROUND, 3, 2), rope_bridge("1", 6, 14, 3),
+                  spike_ball("1", 10, 3), enemy("1", 10, GROUND), hostage("1", 20, GROUND)], None),
+    "Rescue11": ([enemy("1", -6, GROUND), wall("Big", 6, GROUND, 15.5, 2), ledge("Top", 0, 6), rope_bridge("1", 2, 5, 6),
+                  spike_ball("1", 3.5, 6), tnt("1", 3.5), tnt("2", 9), tnt("3", 14), enemy("2", 12, GROUND),
+                  enemy("3", 17, GROUND), hostage("1", 24, GROUND)], None),
 }
 
 
