@@ -3,6 +3,7 @@
 #include "rescue/enemy_script.h"
 #include "rescue/game_manager.h"
 #include "rescue/hazards/border_script.h"
+#include "rescue/hazards/button_script.h"
 #include "rescue/hazards/spike_ball.h"
 #include "rescue/hazards/tnt_script.h"
 #include "rescue/hazards/wheel.h"
@@ -51,6 +52,7 @@ void registerRescueTypes(Registry& registry) {
   m.add<rescue::SpikeBall>("SpikeBall");
   m.add<rescue::BorderScript>("BorderScript");
   m.add<rescue::Wheel>("Wheel");
+  m.add<rescue::buttonScript>("buttonScript");
   // The hub scene holds the level panel; it finds these by name across modes.
   m.add<rescue::LevelScelection>("LevelScelection");
   m.add<rescue::LevelUnlock>("LevelUnlock");

@@ -77,6 +77,20 @@ def tnt(name, x, floor=GROUND):
     return {"template": "rescue/tnt", "name": f"TNT{name}", "position": [x, floor + 1.0]}
 
 
+def plate(name, x, gate, lift):
+    """A pressure plate on the ground; pressed, it lifts the object named `gate` by `lift` units."""
+    gx, gy = gate["position"]
+    return {"name": f"Plate{name}", "position": [x, GROUND + 0.15],
+            "components": [{"type": "SpriteRenderer", "sprite": "sprites/rescue/beam.svg", "sortingOrder": 3,
+                            "color": "#E5484D"},
+                           {"type": "BoxCollider2D", "size": [4, 0.5], "isTrigger": True},
+                           {"type": "buttonScript", "Door": gate["name"], "movePos": [gx, gy + lift, 0],
+                            "image2": f"Plate{name}/Pressed"}],
+            "scale": [0.6, 0.7],
+            "children": [{"name": "Pressed", "active": False, "components": [
+                {"type": "SpriteRenderer", "sprite": "sprites/rescue/beam.svg", "sortingOrder": 4, "color": "#4CB050"}]}]}
+
+
 def help_label(scene, text):
     return {"name": "Tip", "components": [{"type": "Help", "levelname": scene}, {"type": "Canvas"}], "children": [
         {"name": "Label", "components": [
@@ -118,6 +132,8 @@ def scene(name, pieces, tip=None):
             print(name, p["name"], p["position"])
 
 
+GATE12 = wall("Gate", 12, GROUND, -3.5, 1)
+
 LEVELS = {
     "Rescue01": ([enemy("1", 10, GROUND)], "DRAG FROM YOUR HERO, LET GO TO THROW"),
     "Rescue02": ([enemy("1", 4, GROUND), ledge("1", 17, -3), enemy("2", 17, -3)], None),
@@ -138,6 +154,9 @@ LEVELS = {
     "Rescue11": ([enemy("1", -6, GROUND), wall("Big", 6, GROUND, 15.5, 2), ledge("Top", 0, 6), rope_bridge("1", 2, 5, 6),
                   spike_ball("1", 3.5, 6), tnt("1", 3.5), tnt("2", 9), tnt("3", 14), enemy("2", 12, GROUND),
                   enemy("3", 17, GROUND), hostage("1", 24, GROUND)], None),
+    "Rescue12": ([ledge("Roof", 16, -3, 8), wall("Back", 20, GROUND, -3.5, 1), GATE12, plate("1", 6, GATE12, 7.5),
+                  ledge("L", 2, 4), ledge("R", 10, 4), rope_bridge("1", 4, 8, 4), spike_ball("1", 6, 4),
+                  enemy("1", 16, GROUND)], "DROP THE BALL ON THE PLATE TO OPEN THE GATE"),
 }
 
 
