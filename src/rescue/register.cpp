@@ -6,6 +6,7 @@
 #include "rescue/hazards/button_script.h"
 #include "rescue/hazards/spike_ball.h"
 #include "rescue/hazards/tnt_script.h"
+#include "rescue/hazards/trignometric_movement.h"
 #include "rescue/hazards/wheel.h"
 #include "rescue/hostage.h"
 #include "rescue/in_game_ui.h"
@@ -53,6 +54,7 @@ void registerRescueTypes(Registry& registry) {
   m.add<rescue::BorderScript>("BorderScript");
   m.add<rescue::Wheel>("Wheel");
   m.add<rescue::buttonScript>("buttonScript");
+  m.add<rescue::TrignometricMovement>("TrignometricMovement");
   // The hub scene holds the level panel; it finds these by name across modes.
   m.add<rescue::LevelScelection>("LevelScelection");
   m.add<rescue::LevelUnlock>("LevelUnlock");

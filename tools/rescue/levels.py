@@ -91,6 +91,13 @@ def plate(name, x, gate, lift):
                 {"type": "SpriteRenderer", "sprite": "sprites/rescue/beam.svg", "sortingOrder": 4, "color": "#4CB050"}]}]}
 
 
+def moving(piece, distance, frequency):
+    """The piece rides up and down (or along) a sine path about where it stands."""
+    piece.setdefault("components", []).append(
+        {"type": "TrignometricMovement", "Distance": list(distance), "MovementFrequency": list(frequency)})
+    return piece
+
+
 def help_label(scene, text):
     return {"name": "Tip", "components": [{"type": "Help", "levelname": scene}, {"type": "Canvas"}], "children": [
         {"name": "Label", "components": [
@@ -157,6 +164,9 @@ LEVELS = {
     "Rescue12": ([ledge("Roof", 16, -3, 8), wall("Back", 20, GROUND, -3.5, 1), GATE12, plate("1", 6, GATE12, 7.5),
                   ledge("L", 2, 4), ledge("R", 10, 4), rope_bridge("1", 4, 8, 4), spike_ball("1", 6, 4),
                   enemy("1", 16, GROUND)], "DROP THE BALL ON THE PLATE TO OPEN THE GATE"),
+    "Rescue13": ([wall("Mid", 4, GROUND, -1, 2), moving(ledge("Lift", 14, -3), (0, 5, 0), (0, 1, 0)),
+                  moving(enemy("1", 14, -3), (0, 5, 0), (0, 1, 0)), hostage("1", 22, GROUND)],
+                 "THE LIFT GOES UP AND DOWN: TIME YOUR THROW"),
 }
 
 
