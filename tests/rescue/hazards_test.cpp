@@ -1,5 +1,7 @@
 #include "platform/physics/collision.h"
 #include "platform/physics/hinge_joint.h"
+#include "platform/physics/circle_collider.h"
+#include "rescue/hazards/button_script.h"
 #include "rescue/hazards/spike_ball.h"
 #include "rescue/hazards/tnt_script.h"
 #include "rescue/hazards/wheel.h"
@@ -63,6 +65,36 @@ TEST_F(HazardsTest, ASpikeBallCutsPartsOfDeadEnemiesButCountsThemOnce) {
   engine.frame(kFrame);
   EXPECT_FALSE(head.getComponent<HingeJoint2D>()->enabled());
   EXPECT_EQ(manager().BadPeopleInScene, 1);
+}
+
+class PlateTest : public HazardsTest {};
+
+TEST_F(PlateTest, ABodyPartABallOrABalloonPressesThePlateAndTheGateArrivesInASecond) {
+  const struct {
+    const char* presser;
+    bool presses;
+  } cases[] = {{"CharFoot", true}, {"SpikeBall2", true}, {"Baloon", true}, {"Knife", false}, {"WallLedge", false}};
+  for (const auto& c : cases) {
+    startLevel();
+    Object& gate = *engine.scene().createObject("WallGate");
+    gate.setPosition({3, 1, 0});
+    Object& plateObject = *engine.scene().createObject("Plate");
+    Object& pressed = *engine.scene().createObject("Pressed", &plateObject);
+    pressed.setActive(false);
+    auto* plate = plateObject.addComponent<rescue::buttonScript>();
+    plate->Door = &gate;
+    plate->image2 = &pressed;
+    plate->movePos = {3, 9, 0};
+    Object& presser = *engine.scene().createObject(c.presser);
+    auto* body = presser.addComponent<CircleCollider2D>();
+    engine.frame(kFrame);
+    plate->onTriggerEnter(*body);
+    run(0.5f);
+    EXPECT_NEAR(gate.position().y, c.presses ? 5 : 1, 0.15f) << c.presser;
+    run(1.0f);
+    EXPECT_NEAR(gate.position().y, c.presses ? 9 : 1, 1e-4f) << c.presser;
+    EXPECT_EQ(pressed.activeSelf(), c.presses) << c.presser;
+  }
 }
 
 }  // namespace
