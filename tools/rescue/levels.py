@@ -167,6 +167,10 @@ LEVELS = {
     "Rescue13": ([wall("Mid", 4, GROUND, -1, 2), moving(ledge("Lift", 14, -3), (0, 5, 0), (0, 1, 0)),
                   moving(enemy("1", 14, -3), (0, 5, 0), (0, 1, 0)), hostage("1", 22, GROUND)],
                  "THE LIFT GOES UP AND DOWN: TIME YOUR THROW"),
+    "Rescue14": ([ledge("High", -4, 11), enemy("1", -4, 3.5, rope_to=10.75), hostage("1", -4, GROUND),
+                  wall("Big", 6, GROUND, 15.5, 2), ledge("Top", 0, 6), rope_bridge("1", 2, 5, 6), spike_ball("1", 3.5, 6),
+                  tnt("1", 3.5), tnt("2", 9), tnt("3", 14), enemy("2", 12, GROUND), enemy("3", 17, GROUND),
+                  hostage("2", 24, GROUND)], None),
 }
 
 
