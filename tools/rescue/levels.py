@@ -171,6 +171,11 @@ LEVELS = {
                   wall("Big", 6, GROUND, 15.5, 2), ledge("Top", 0, 6), rope_bridge("1", 2, 5, 6), spike_ball("1", 3.5, 6),
                   tnt("1", 3.5), tnt("2", 9), tnt("3", 14), enemy("2", 12, GROUND), enemy("3", 17, GROUND),
                   hostage("2", 24, GROUND)], None),
+    "Rescue15": ([ledge("Roof", 16, -3, 8), wall("Back", 20, GROUND, -3.5, 1), GATE12, plate("1", 6, GATE12, 7.5),
+                  ledge("L", 2, 4), ledge("R", 10, 4), rope_bridge("1", 4, 8, 4), spike_ball("1", 6, 4),
+                  enemy("1", 16, GROUND), hostage("1", 16, -3),
+                  moving(ledge("Glider", -5, 6.5), (5, 0, 0), (0.8, 0, 0)), moving(enemy("2", -5, 6.5), (5, 0, 0), (0.8, 0, 0))],
+                 None),
 }
 
 
