@@ -83,7 +83,8 @@ void InGameUI::update() {
   x += (0 - x) * std::clamp(engine().time().deltaTime, 0.0f, 1.0f);
   if (UiText* number = LevelNO.get()) {
     const MyScriptableObjectClass* table = gm->levelData.get();
-    number->text = "LEVEL " + std::to_string(table ? table->levelNumber(scene().name()) : 0);
+    const int n = table ? table->levelNumber(scene().name()) : 0;
+    number->text = n > 0 ? "LEVEL " + std::to_string(n) : "";
     number->color = {1, 1, 1, x};
   }
   write(ScoreText, std::to_string(gm->BadPeopleInScene));
@@ -95,8 +96,10 @@ void InGameUI::update() {
 }
 
 void InGameUI::Active() {
-  // A level that was lost stays lost: a late death shows no won panel over the lost one.
+  // A level that was lost stays lost: a late death shows no won panel over the lost one. In the
+  // endless game a new puzzle may have brought enemies since the call was scheduled.
   if (shown(GameWonUi) || shown(GameOverUi)) return;
+  if (GameManager* gm = gameManager.get(); gm && gm->BadPeopleInScene > 0) return;
   show(GameWonUi);
   if (GameManager* gm = gameManager.get()) gm->gamewin = true;
 }
@@ -104,6 +107,8 @@ void InGameUI::Active() {
 void InGameUI::Gameover() {
   GameManager* gm = gameManager.get();
   if (!gm || shown(GameOverUi) || shown(GameWonUi)) return;
+  // Stock came back since the call was scheduled (the endless game's next puzzle).
+  if (gm->KnifeOfLevel > 0 || gm->BombOfLevel > 0 || gm->BaloonOfLevel > 0) return;
   // The last throw killed the last enemy; an innocent hit is lost whatever is left.
   if (gm->BadPeopleInScene <= 0 && !gm->GameOver) return Active();
   show(GameOverUi);

@@ -10,6 +10,7 @@
 #include "rescue/hazards/wheel.h"
 #include "rescue/hostage.h"
 #include "rescue/in_game_ui.h"
+#include "rescue/infinite_mode.h"
 #include "rescue/level_complete.h"
 #include "rescue/level_data.h"
 #include "rescue/player_controller.h"
@@ -49,6 +50,7 @@ void registerRescueTypes(Registry& registry) {
   m.add<rescue::OutPortal>("OutPortal");
   m.add<rescue::RagdollBody>("RagdollBody");
   m.add<rescue::Hostage>("Hostage");
+  m.add<rescue::InfiniteMode>("InfiniteMode");
   m.add<rescue::TNTScript>("TNTScript");
   m.add<rescue::SpikeBall>("SpikeBall");
   m.add<rescue::BorderScript>("BorderScript");

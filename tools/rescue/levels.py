@@ -106,7 +106,7 @@ def help_label(scene, text):
             {"type": "UiText", "text": text, "fontSize": 30, "color": "#FFFFFF", "bold": True}]}]}
 
 
-def scene(name, pieces, tip=None):
+def scene(name, pieces, tip=None, extra=()):
     objects = [
         {"template": "shell/carrier", "name": "Carrier"},
         {"template": "shell/ads", "name": "Ads"},
@@ -128,6 +128,7 @@ def scene(name, pieces, tip=None):
     ] + pieces
     if tip:
         objects.append(help_label(name, tip))
+    objects += list(extra)
     data = {"mode": "rescue",
             "settings": {"physics": {"gravity": [0, -9.81], "ignoreLayerCollisions": [[8, 8]]}},
             "objects": objects}
@@ -179,9 +180,41 @@ LEVELS = {
 }
 
 
+TEMPLATES = os.path.normpath(os.path.join(SCENES, "..", "templates", "rescue", "puzzles"))
+
+# The endless game's layouts: each is a template whose pieces stand where they would in a level.
+PUZZLES = {
+    "ground": [enemy("1", 8, GROUND)],
+    "ledge": [crates("1", 4, 1), ledge("1", 14, -2), enemy("1", 14, -2)],
+    "innocent": [hostage("1", 2, GROUND), enemy("1", 12, GROUND)],
+    "hanging": [ledge("Top", 10, 9), enemy("1", 10, 1.5, rope_to=8.75), hostage("1", 10, GROUND)],
+    "pair": [enemy("1", 6, GROUND), enemy("2", 18, GROUND)],
+    "wall": [wall("1", 8, GROUND, -2), enemy("1", 15, GROUND)],
+}
+
+
+def infinite_mode():
+    os.makedirs(TEMPLATES, exist_ok=True)
+    for name, pieces in PUZZLES.items():
+        with open(os.path.join(TEMPLATES, f"{name}.json"), "w") as f:
+            json.dump({"name": "Puzzle", "children": pieces}, f, indent=1)
+            f.write("\n")
+    label = lambda n, text, y, size: {"name": n, "components": [
+        {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "anchoredPosition": [0, y],
+         "sizeDelta": [400, size + 10]},
+        {"type": "UiText", "text": text, "fontSize": size, "color": "#FFFFFF", "bold": True}]}
+    game = {"name": "Endless", "components": [
+        {"type": "InfiniteMode", "Puzzles": [f"rescue/puzzles/{n}" for n in PUZZLES], "KnivesPerPuzzle": 3,
+         "ScoreText": "Endless/Canvas/Score:UiText", "BestText": "Endless/Canvas/Best:UiText"}],
+        "children": [{"name": "Canvas", "components": [{"type": "Canvas"}],
+                      "children": [label("Score", "0", -60, 56), label("Best", "BEST 0", -112, 28)]}]}
+    scene("InfiniteMode", [], extra=[game])
+
+
 def main():
     for name, (pieces, tip) in LEVELS.items():
         scene(name, pieces, tip)
+    infinite_mode()
 
 
 if __name__ == "__main__":
