@@ -2,6 +2,7 @@
 
 #include "rescue/enemy_script.h"
 #include "rescue/game_manager.h"
+#include "rescue/hazards/bomb_script.h"
 #include "rescue/hazards/border_script.h"
 #include "rescue/hazards/button_script.h"
 #include "rescue/hazards/spike_ball.h"
@@ -52,6 +53,7 @@ void registerRescueTypes(Registry& registry) {
   m.add<rescue::Hostage>("Hostage");
   m.add<rescue::InfiniteMode>("InfiniteMode");
   m.add<rescue::TNTScript>("TNTScript");
+  m.add<rescue::BombScript>("BombScript");
   m.add<rescue::SpikeBall>("SpikeBall");
   m.add<rescue::BorderScript>("BorderScript");
   m.add<rescue::Wheel>("Wheel");

@@ -1,6 +1,7 @@
 #include "platform/physics/collision.h"
 #include "platform/physics/hinge_joint.h"
 #include "platform/physics/circle_collider.h"
+#include "rescue/hazards/bomb_script.h"
 #include "rescue/hazards/button_script.h"
 #include "rescue/hazards/spike_ball.h"
 #include "rescue/hazards/tnt_script.h"
@@ -95,6 +96,20 @@ TEST_F(PlateTest, ABodyPartABallOrABalloonPressesThePlateAndTheGateArrivesInASec
     EXPECT_NEAR(gate.position().y, c.presses ? 9 : 1, 1e-4f) << c.presser;
     EXPECT_EQ(pressed.activeSelf(), c.presses) << c.presser;
   }
+}
+
+}  // namespace
+}  // namespace rd::test
+
+namespace rd::test {
+namespace {
+
+TEST(GrenadeLabelTest, ShowsTheNearestWholeSecondWithHalvesToTheEvenNeighbour) {
+  const struct {
+    float left;
+    int shown;
+  } cases[] = {{3.9f, 4}, {3.5f, 4}, {3.4f, 3}, {2.5f, 2}, {2.51f, 3}, {1.5f, 2}, {1.2f, 1}, {0.5f, 0}};
+  for (const auto& c : cases) EXPECT_EQ(rescue::BombScript::shownSeconds(c.left), c.shown) << c.left;
 }
 
 }  // namespace

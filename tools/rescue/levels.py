@@ -177,6 +177,9 @@ LEVELS = {
                   enemy("1", 16, GROUND), hostage("1", 16, -3),
                   moving(ledge("Glider", -5, 6.5), (5, 0, 0), (0.8, 0, 0)), moving(enemy("2", -5, 6.5), (5, 0, 0), (0.8, 0, 0))],
                  None),
+    "Rescue16": ([ledge("Roof", 15, -3, 6), wall("Back", 18, GROUND, -3.5, 1), wall("Front", 12, GROUND, -3.5, 1),
+                  enemy("1", 14, GROUND), enemy("2", 16.3, GROUND), hostage("1", 24, GROUND)],
+                 "THROW A GRENADE: ITS BLAST GOES THROUGH WALLS"),
 }
 
 

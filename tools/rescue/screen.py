@@ -91,6 +91,12 @@ def hud():
          "children": [image("Knife", "sprites/rescue/knife.svg", (0, 10), (120, 40)),
                       text("Count", "0", (40, -42), (70, 50), font=36, color=INK),
                       image("Selected", "sprites/ui/select_arrow.svg", (95, 0), (50, 50))]},
+        {"name": "BombButton", "components": [rect((80, -345), (130, 130), (0, 1)),
+                                              {"type": "UiImage", "sprite": "sprites/ui/button_white.svg"},
+                                              click("BombButton")],
+         "children": [image("Bomb", "sprites/props/bomb.svg", (-8, 8), (70, 86)),
+                      text("Count", "0", (40, -42), (70, 50), font=36, color=INK),
+                      image("Selected", "sprites/ui/select_arrow.svg", (95, 0), (50, 50))]},
     ]}
 
 
@@ -133,6 +139,7 @@ def main():
             "LevelNO": f"{c}/HUD/Level:UiText", "ScoreText": f"{c}/HUD/Enemies/Count:UiText",
             "Coins": f"{c}/HUD/Coins/Amount:UiText", "KnifeCount": f"{c}/HUD/KnifeButton/Count:UiText",
             "selectedknife": f"{c}/HUD/KnifeButton/Selected",
+            "BombCount": f"{c}/HUD/BombButton/Count:UiText", "selectedbomb": f"{c}/HUD/BombButton/Selected",
         }],
         "children": [{"name": "Canvas", "components": [{"type": "Canvas", "sortingOrder": 10}], "children": [hud(), won, lost, pause]}],
     }

@@ -125,6 +125,7 @@ def player():
             {
                 "type": "PlayerController",
                 "ArrowMold": "rescue/knife",
+                "Granade": "rescue/grenade",
                 "touchCircleBegin": f"{p}/TouchBegin",
                 "touchCircleEnd": f"{p}/TouchEnd",
                 "aimObject": f"{p}/Arm",

@@ -10,6 +10,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/text_mesh.h"
 #include "platform/render/vignette.h"
 
 namespace rd {
@@ -19,6 +20,7 @@ void registerRenderTypes(Registry& registry) {
   registry.add<CameraFitter>("CameraFitter");
   registry.add<SpriteRenderer>("SpriteRenderer");
   registry.add<LineRenderer>("LineRenderer");
+  registry.add<TextMesh>("TextMesh");
   registry.add<MeshFilter>("MeshFilter");
   registry.add<MeshRenderer>("MeshRenderer");
   registry.add<ParticleSystem>("ParticleSystem");

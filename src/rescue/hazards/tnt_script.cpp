@@ -6,6 +6,7 @@
 #include "platform/physics/radial_force_area.h"
 #include "platform/render/sprite_renderer.h"
 #include "rescue/enemy_script.h"
+#include "rescue/hazards/bomb_script.h"
 #include "rescue/game_manager.h"
 #include "rescue/hits.h"
 #include "rescue/sound_control.h"
@@ -50,6 +51,8 @@ void TNTScript::onTriggerEnter(Collider2D& other) {
   Object& o = other.object();
   if (nameHas(&o, "TNT"))
     for (TNTScript* crate : o.getComponents<TNTScript>()) crate->Explode = true;
+  if (nameHas(&o, "Bomb"))
+    for (BombScript* grenade : o.getComponents<BombScript>()) grenade->DelayTime = 0;
   if (nameHas(&o, "Char")) {
     EnemyScript* enemy = enemyTwoUp(o);
     if (enemy && !enemy->IsDead) {
