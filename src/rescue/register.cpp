@@ -2,12 +2,14 @@
 
 #include "rescue/enemy_script.h"
 #include "rescue/game_manager.h"
+#include "rescue/hazards/baloon2.h"
 #include "rescue/hazards/bomb_script.h"
 #include "rescue/hazards/border_script.h"
 #include "rescue/hazards/button_script.h"
 #include "rescue/hazards/spike_ball.h"
 #include "rescue/hazards/tnt_script.h"
 #include "rescue/hazards/trignometric_movement.h"
+#include "rescue/hazards/way_points.h"
 #include "rescue/hazards/wheel.h"
 #include "rescue/hostage.h"
 #include "rescue/in_game_ui.h"
@@ -54,11 +56,14 @@ void registerRescueTypes(Registry& registry) {
   m.add<rescue::InfiniteMode>("InfiniteMode");
   m.add<rescue::TNTScript>("TNTScript");
   m.add<rescue::BombScript>("BombScript");
+  m.add<rescue::Baloon2>("Baloon2");
   m.add<rescue::SpikeBall>("SpikeBall");
   m.add<rescue::BorderScript>("BorderScript");
   m.add<rescue::Wheel>("Wheel");
   m.add<rescue::buttonScript>("buttonScript");
   m.add<rescue::TrignometricMovement>("TrignometricMovement");
+  m.add<rescue::WayPoints>("WayPoints");
+  m.add<rescue::WayMovement>("WayMovement");
   // The hub scene holds the level panel; it finds these by name across modes.
   m.add<rescue::LevelScelection>("LevelScelection");
   m.add<rescue::LevelUnlock>("LevelUnlock");

@@ -5,6 +5,7 @@
 #include "rescue/hazards/button_script.h"
 #include "rescue/hazards/spike_ball.h"
 #include "rescue/hazards/tnt_script.h"
+#include "rescue/hazards/way_points.h"
 #include "rescue/hazards/wheel.h"
 #include "rescue_fixture.h"
 
@@ -110,6 +111,31 @@ TEST(GrenadeLabelTest, ShowsTheNearestWholeSecondWithHalvesToTheEvenNeighbour) {
     int shown;
   } cases[] = {{3.9f, 4}, {3.5f, 4}, {3.4f, 3}, {2.5f, 2}, {2.51f, 3}, {1.5f, 2}, {1.2f, 1}, {0.5f, 0}};
   for (const auto& c : cases) EXPECT_EQ(rescue::BombScript::shownSeconds(c.left), c.shown) << c.left;
+}
+
+}  // namespace
+}  // namespace rd::test
+
+namespace rd::test {
+namespace {
+
+class WalkerTest : public HazardsTest {};
+
+TEST_F(WalkerTest, AWalkerVisitsItsFourWaypointsInTurnWithoutAPause) {
+  startLevel();
+  Object& path = *engine.scene().createObject("Path");
+  const Vec3 corners[] = {{0, 5, 0}, {4, 5, 0}, {4, 9, 0}, {0, 9, 0}};
+  for (const Vec3& c : corners) engine.scene().createObject("Point", &path)->setPosition(c);
+  path.addComponent<rescue::WayPoints>();
+  Object& walker = *engine.scene().createObject("Walker");
+  walker.setPosition({0, 5, 0});
+  auto* walk = walker.addComponent<rescue::WayMovement>();
+  std::vector<int> visited;
+  for (int frame = 0; frame < 60 * 8 && visited.size() < 6; ++frame) {
+    engine.frame(kFrame);
+    if (visited.empty() || visited.back() != walk->waypointindex) visited.push_back(walk->waypointindex);
+  }
+  EXPECT_EQ(visited, (std::vector<int>{1, 2, 3, 0, 1, 2}));
 }
 
 }  // namespace
