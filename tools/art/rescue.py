@@ -65,8 +65,18 @@ def power_fill():
     return s
 
 
+def balloon():
+    """A red balloon, 1.00 x 1.30, its knot at (0, -0.58)."""
+    s = Svg(100, 130)
+    body = G.ellipse(0, -10, 42, 50)
+    s.shape(body, P.RED)
+    s.shape([(-7, 44), (7, 44), (0, 36)], P.RED_DARK, lw=2)
+    s.highlight(G.rotate(G.ellipse(-18, -28, 9, 18), 25, -18, -28), 0.45)
+    return s
+
+
 def build(root):
     d = f"{root}/rescue"
     for name, fn in (("knife", knife), ("stone_block", stone_block), ("beam", beam), ("aim_ring", aim_ring),
-                     ("power_back", power_back), ("power_fill", power_fill)):
+                     ("power_back", power_back), ("power_fill", power_fill), ("balloon", balloon)):
         fn().save(f"{d}/{name}.svg")

@@ -98,6 +98,15 @@ def moving(piece, distance, frequency):
     return piece
 
 
+def border():
+    """Triggers all round the view: an enemy that leaves it dies, an innocent that leaves it loses."""
+    sides = [("Top", 0, 19, 70, 2), ("Left", -31, 0, 2, 50), ("Right", 31, 0, 2, 50)]
+    return {"name": "Border", "children": [
+        {"name": n, "position": [x, y], "components": [{"type": "BoxCollider2D", "size": [w, h], "isTrigger": True},
+                                                       {"type": "BorderScript"}]}
+        for n, x, y, w, h in sides]}
+
+
 def help_label(scene, text):
     return {"name": "Tip", "components": [{"type": "Help", "levelname": scene}, {"type": "Canvas"}], "children": [
         {"name": "Label", "components": [
@@ -180,6 +189,8 @@ LEVELS = {
     "Rescue16": ([ledge("Roof", 15, -3, 6), wall("Back", 18, GROUND, -3.5, 1), wall("Front", 12, GROUND, -3.5, 1),
                   enemy("1", 14, GROUND), enemy("2", 16.3, GROUND), hostage("1", 24, GROUND)],
                  "THROW A GRENADE: ITS BLAST GOES THROUGH WALLS"),
+    "Rescue17": ([wall("L", 8, GROUND, -5, 1.5), wall("R", 12.5, GROUND, -5, 1.5), enemy("1", 10.25, GROUND), border()],
+                 "A BALLOON LIFTS WHAT IT TIES TO: SEND HIM AWAY"),
 }
 
 

@@ -90,13 +90,19 @@ def hud():
                                                click("ArrowButton")],
          "children": [image("Knife", "sprites/rescue/knife.svg", (0, 10), (120, 40)),
                       text("Count", "0", (40, -42), (70, 50), font=36, color=INK),
-                      image("Selected", "sprites/ui/select_arrow.svg", (95, 0), (50, 50))]},
-        {"name": "BombButton", "components": [rect((80, -345), (130, 130), (0, 1)),
+                      image("Selected", "sprites/ui/select_arrow.svg", (0, -92), (44, 44))]},
+        {"name": "BaloonButton", "components": [rect((360, -205), (130, 130), (0, 1)),
+                                                {"type": "UiImage", "sprite": "sprites/ui/button_white.svg"},
+                                                click("BaloonButton")],
+         "children": [image("Balloon", "sprites/rescue/balloon.svg", (-8, 8), (70, 90)),
+                      text("Count", "0", (40, -42), (70, 50), font=36, color=INK),
+                      image("Selected", "sprites/ui/select_arrow.svg", (0, -92), (44, 44))]},
+        {"name": "BombButton", "components": [rect((220, -205), (130, 130), (0, 1)),
                                               {"type": "UiImage", "sprite": "sprites/ui/button_white.svg"},
                                               click("BombButton")],
          "children": [image("Bomb", "sprites/props/bomb.svg", (-8, 8), (70, 86)),
                       text("Count", "0", (40, -42), (70, 50), font=36, color=INK),
-                      image("Selected", "sprites/ui/select_arrow.svg", (95, 0), (50, 50))]},
+                      image("Selected", "sprites/ui/select_arrow.svg", (0, -92), (44, 44))]},
     ]}
 
 
@@ -140,6 +146,7 @@ def main():
             "Coins": f"{c}/HUD/Coins/Amount:UiText", "KnifeCount": f"{c}/HUD/KnifeButton/Count:UiText",
             "selectedknife": f"{c}/HUD/KnifeButton/Selected",
             "BombCount": f"{c}/HUD/BombButton/Count:UiText", "selectedbomb": f"{c}/HUD/BombButton/Selected",
+            "BaloonCount": f"{c}/HUD/BaloonButton/Count:UiText", "selectedbaloon": f"{c}/HUD/BaloonButton/Selected",
         }],
         "children": [{"name": "Canvas", "components": [{"type": "Canvas", "sortingOrder": 10}], "children": [hud(), won, lost, pause]}],
     }

@@ -126,6 +126,7 @@ def player():
                 "type": "PlayerController",
                 "ArrowMold": "rescue/knife",
                 "Granade": "rescue/grenade",
+                "BaloonMold": "rescue/balloon",
                 "touchCircleBegin": f"{p}/TouchBegin",
                 "touchCircleEnd": f"{p}/TouchEnd",
                 "aimObject": f"{p}/Arm",
