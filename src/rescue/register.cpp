@@ -6,6 +6,7 @@
 #include "rescue/hazards/bomb_script.h"
 #include "rescue/hazards/border_script.h"
 #include "rescue/hazards/button_script.h"
+#include "rescue/hazards/door.h"
 #include "rescue/hazards/spike_ball.h"
 #include "rescue/hazards/tnt_script.h"
 #include "rescue/hazards/trignometric_movement.h"
@@ -61,6 +62,7 @@ void registerRescueTypes(Registry& registry) {
   m.add<rescue::BorderScript>("BorderScript");
   m.add<rescue::Wheel>("Wheel");
   m.add<rescue::buttonScript>("buttonScript");
+  m.add<rescue::Door>("Door");
   m.add<rescue::TrignometricMovement>("TrignometricMovement");
   m.add<rescue::WayPoints>("WayPoints");
   m.add<rescue::WayMovement>("WayMovement");

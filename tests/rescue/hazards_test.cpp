@@ -3,6 +3,7 @@
 #include "platform/physics/circle_collider.h"
 #include "rescue/hazards/bomb_script.h"
 #include "rescue/hazards/button_script.h"
+#include "rescue/hazards/door.h"
 #include "rescue/hazards/spike_ball.h"
 #include "rescue/hazards/tnt_script.h"
 #include "rescue/hazards/way_points.h"
@@ -136,6 +137,40 @@ TEST_F(WalkerTest, AWalkerVisitsItsFourWaypointsInTurnWithoutAPause) {
     if (visited.empty() || visited.back() != walk->waypointindex) visited.push_back(walk->waypointindex);
   }
   EXPECT_EQ(visited, (std::vector<int>{1, 2, 3, 0, 1, 2}));
+}
+
+}  // namespace
+}  // namespace rd::test
+
+namespace rd::test {
+namespace {
+
+class DoorTest : public HazardsTest {};
+
+TEST_F(DoorTest, AnOpeningDoorGlidesToItsOpenPlacesAndRests) {
+  startLevel();
+  Scene& s = engine.scene();
+  Object& root = *s.createObject("Doors");
+  Object& left = *s.createObject("Left", &root);
+  Object& right = *s.createObject("Right", &root);
+  Object* places[4];
+  const float xs[] = {0, -3, 1, 4};  // left closed, left open, right closed, right open
+  for (int i = 0; i < 4; ++i) (places[i] = s.createObject("Place", &root))->setLocalPosition({xs[i], 0, 0});
+  right.setLocalPosition({1, 0, 0});
+  auto* door = root.addComponent<rescue::Door>();
+  door->DoorLeft = &left;
+  door->DoorRight = &right;
+  door->leftpos = {places[0], places[1]};
+  door->rightpos = {places[2], places[3]};
+  door->doorState = rescue::Door::DoorState::Open;
+  run(1.0f);
+  EXPECT_LT(left.localPosition().x, -0.5f);
+  EXPECT_GT(right.localPosition().x, 1.5f);
+  run(5.0f);
+  EXPECT_EQ(door->doorState, rescue::Door::DoorState::None);
+  EXPECT_NEAR(left.localPosition().x, -3, 0.02f);
+  EXPECT_NEAR(right.localPosition().x, 4, 0.05f);
+  EXPECT_EQ(door->t2, 0);
 }
 
 }  // namespace
