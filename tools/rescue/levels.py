@@ -184,7 +184,7 @@ LEVELS = {
     "Rescue15": ([ledge("Roof", 16, -3, 8), wall("Back", 20, GROUND, -3.5, 1), GATE12, plate("1", 6, GATE12, 7.5),
                   ledge("L", 2, 4), ledge("R", 10, 4), rope_bridge("1", 4, 8, 4), spike_ball("1", 6, 4),
                   enemy("1", 16, GROUND), hostage("1", 16, -3),
-                  moving(ledge("Glider", -5, 6.5), (5, 0, 0), (0.8, 0, 0)), moving(enemy("2", -5, 6.5), (5, 0, 0), (0.8, 0, 0))],
+                  moving(ledge("Glider", -5, 6.5), (4, 0, 0), (0.8, 0, 0)), moving(enemy("2", -5, 6.5), (4, 0, 0), (0.8, 0, 0))],
                  None),
     "Rescue16": ([ledge("Roof", 15, -3, 6), wall("Back", 18, GROUND, -3.5, 1), wall("Front", 12, GROUND, -3.5, 1),
                   enemy("1", 14, GROUND), enemy("2", 16.3, GROUND), hostage("1", 24, GROUND)],
