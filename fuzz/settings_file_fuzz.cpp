@@ -1,5 +1,5 @@
-// libFuzzer target for the settings file parser: no input may crash it, and whatever it accepts
-// must format and parse back to the same entries.
+// libFuzzer target for the settings file parser: no input may crash it, and whatever entries it
+// keeps must format and parse back to the same entries, with nothing more dropped.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -29,9 +29,9 @@ bool sameEntries(const rd::SettingsEntries& a, const rd::SettingsEntries& b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
   std::string error;
-  auto entries = rd::parseSettingsText(text, error);
-  if (!entries) return 0;
-  auto again = rd::parseSettingsText(rd::formatSettingsText(*entries), error);
-  if (!again || !sameEntries(*entries, *again)) __builtin_trap();
+  auto parsed = rd::parseSettingsText(text, error);
+  if (!parsed) return 0;
+  auto again = rd::parseSettingsText(rd::formatSettingsText(parsed->entries), error);
+  if (!again || !again->problems.empty() || !sameEntries(parsed->entries, again->entries)) __builtin_trap();
   return 0;
 }

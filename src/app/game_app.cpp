@@ -38,9 +38,10 @@ bool writeText(const std::string& path, const std::string& text) {
 
 std::optional<std::vector<InputEvent>> loadInput(const std::string& file) {
   if (file.empty()) return std::vector<InputEvent>{};
-  auto text = readFile(file);
+  std::string why;
+  auto text = readFile(file, kMaxDataFileBytes, &why);
   if (!text) {
-    logLine("Cannot read the input file " + file);
+    logLine("Cannot read the input file " + file + ": it " + why);
     return std::nullopt;
   }
   std::string error;
@@ -52,8 +53,10 @@ std::optional<std::vector<InputEvent>> loadInput(const std::string& file) {
 // Plays a list of timed events and screenshots against a clock of unscaled seconds.
 class Timeline {
 public:
-  Timeline(std::vector<InputEvent> events, std::vector<std::pair<double, std::string>> shots)
-      : events_(std::move(events)), shots_(std::move(shots)) {
+  // `synchronous`: a screenshot is written before screenshot() returns (headless), so it can be
+  // checked at once.
+  Timeline(std::vector<InputEvent> events, std::vector<std::pair<double, std::string>> shots, bool synchronous)
+      : events_(std::move(events)), shots_(std::move(shots)), synchronous_(synchronous) {
     std::stable_sort(shots_.begin(), shots_.end(), [](auto& a, auto& b) { return a.first < b.first; });
   }
   void deliverInput(Engine& engine, double now) {
@@ -63,15 +66,29 @@ public:
   void takeScreenshots(Engine& engine, double now) {
     while (nextShot_ < shots_.size() && shots_[nextShot_].first <= now + 1e-9) {
       const std::string& file = shots_[nextShot_++].second;
-      if (!engine.screenshot(file)) logLine("Screenshot not taken (no renderer): " + file);
+      // A stale file of that name must not pass for this run's picture.
+      std::error_code ec;
+      std::filesystem::remove(file, ec);
+      if (!engine.screenshot(file)) {
+        logLine("Screenshot not taken (no renderer): " + file);
+        failed_ = true;
+      } else if (synchronous_ && !std::filesystem::exists(file, ec)) {
+        failed_ = true;  // the renderer has said why
+      }
     }
   }
+  // A screenshot that was asked for and not written.
+  bool failed() const { return failed_; }
   bool screenshotsLeft() const { return nextShot_ < shots_.size(); }
+  // Whether a screenshot falls due by `now`, so the frame ending then must be drawn.
+  bool screenshotDue(double now) const { return screenshotsLeft() && shots_[nextShot_].first <= now + 1e-9; }
 
 private:
   std::vector<InputEvent> events_;
   std::vector<std::pair<double, std::string>> shots_;
   size_t nextEvent_ = 0, nextShot_ = 0;
+  bool synchronous_;
+  bool failed_ = false;
 };
 
 void runHeadless(Engine& engine, const RunOptions& o, Timeline& timeline) {
@@ -81,6 +98,8 @@ void runHeadless(Engine& engine, const RunOptions& o, Timeline& timeline) {
   const long maxFrames = static_cast<long>(std::ceil(seconds / o.dt - 1e-9));
   timeline.deliverInput(engine, now);
   while (!engine.quitRequested() && frames < maxFrames) {
+    // The software renderer is slow; a frame nobody captures skips drawing unless asked.
+    engine.setDrawing(o.renderEvery || timeline.screenshotDue((frames + 1) * o.dt));
     engine.frame(static_cast<float>(o.dt));
     ++frames;
     now = frames * o.dt;
@@ -163,8 +182,11 @@ int runGame(const std::string& executablePath, const std::vector<std::string>& a
   // Headless runs record links instead of opening a browser.
   setLinkRecording(o.headless);
   openSettings(o.prefsFile.empty() ? defaultSettingsPath() : o.prefsFile);
+  if (!o.prefsFile.empty() && settings().path().empty()) return 2;  // refused; the store said why
   ads().setMode(parseAdsMode(o.ads).value_or(AdsMode::All));
   if (!o.lang.empty()) setDeviceLanguageOverride(o.lang);
+  if (!o.platform.empty())
+    setPlatformOverride(o.platform == "mobile" ? PlatformOverride::Mobile : PlatformOverride::Desktop);
 
   auto events = loadInput(o.inputFile);
   if (!events) return 2;
@@ -175,17 +197,21 @@ int runGame(const std::string& executablePath, const std::vector<std::string>& a
   std::string first = o.scene.empty() ? (engine.buildScenes().empty() ? "" : engine.buildScenes()[0]) : o.scene;
   if (!engine.loadSceneNow(first)) return 1;
 
-  Timeline timeline(std::move(*events), o.screenshots);
+  Timeline timeline(std::move(*events), o.screenshots, o.headless);
   if (o.headless) runHeadless(engine, o, timeline);
   else runWindowed(engine, o, timeline);
 
   if (!o.dumpFile.empty()) {
     nlohmann::json dump = dumpScene(engine);
     dump["prefs"] = settings().toJson();
-    if (!writeText(o.dumpFile, dump.dump(1) + "\n")) logLine("Cannot write the dump " + o.dumpFile);
+    if (!writeText(o.dumpFile, dump.dump(1) + "\n")) {
+      logLine("Cannot write the dump " + o.dumpFile);
+      engine.shutdown();
+      return 1;
+    }
   }
   engine.shutdown();
-  return 0;
+  return timeline.failed() ? 1 : 0;
 }
 
 }  // namespace rd

@@ -19,6 +19,7 @@ namespace rd {
 bool addGameModules(Engine& engine, const RunOptions& options, std::string& error) {
   auto render = RenderModule::open(options.headless, options.windowWidth, options.windowHeight, error);
   if (!render) return false;
+  render->renderer().fonts().setAssetsRoot(engine.assetsRoot());
   auto in = std::make_unique<InputModule>();
   // An ad on screen takes the presses before the game sees them.
   in->state().setPressFilter([](Vec2 p) {

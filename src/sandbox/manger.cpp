@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/behaviour_kit.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/physics/outline_collider.h"
@@ -28,12 +29,6 @@ constexpr float kGroundDrop = 10;
 // Ground pieces draw over the map's ground and under the props.
 constexpr int kGroundSortingOrder = -5;
 
-void hide(const Ref<Object>& o) {
-  if (Object* x = o.get()) x->setActive(false);
-}
-void show(const Ref<Object>& o) {
-  if (Object* x = o.get()) x->setActive(true);
-}
 }  // namespace
 
 void Manger::describe(TypeBuilder<Manger>& t) {
@@ -122,7 +117,7 @@ void Manger::SpawnAlfabits(int i) {
     logLine("Manger: no letter block template");
     return;
   }
-  Object* block = engine().instantiate(Alfabit.name, nextSpawnPosition(), Quat(1, 0, 0, 0));
+  Object* block = spawn(*this, Alfabit, nextSpawnPosition());
   if (!block) return;
   SpawnedItems.push_back(block);
   if (auto* letter = block->getComponentInChildren<::rd::Alfabit>()) letter->ChangeImage(i);

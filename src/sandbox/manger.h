@@ -5,8 +5,8 @@
 // camera act on.
 //
 // Controllers that must let go when another player is chosen subscribe to `ChangePlayer`:
-//   listener_ = Manger::intence->ChangePlayer.addListener([this] { ChangeMainPlayer(); });
-//   ...and in onDestroy: if (Manger::intence) Manger::intence->ChangePlayer.removeListener(listener_);
+//   onChangePlayer_ = Subscription(manger->ChangePlayer, *manger, [this] { ChangeMainPlayer(); });
+// (a Subscription member lets go when its owner goes).
 #include <vector>
 
 #include "platform/core/event.h"

@@ -1,5 +1,6 @@
 #include "sandbox/new_ui.h"
 
+#include "platform/core/behaviour_kit.h"
 #include "platform/core/engine.h"
 #include "platform/services/links.h"
 #include "platform/ui/scroll_view.h"
@@ -15,9 +16,6 @@ constexpr float kSlowMotionScale = 0.5f;
 // Physics steps per real second stay the same in slow motion, so bodies move smoothly.
 constexpr float kFixedStep = 0.02f;
 
-void setShown(const Ref<Object>& o, bool shown) {
-  if (Object* x = o.get()) x->setActive(shown);
-}
 }  // namespace
 
 void NewUI::describe(TypeBuilder<NewUI>& t) {
@@ -49,17 +47,17 @@ void NewUI::describe(TypeBuilder<NewUI>& t) {
 void NewUI::start() { weather = scene().findObjectOfType<Weather>(true); }
 
 void NewUI::ItemShow() {
-  setShown(ItemUI, true);
-  setShown(ItemShowButton, false);
+  show(ItemUI);
+  hide(ItemShowButton);
 }
 
 void NewUI::ItemClose() {
-  setShown(ItemUI, false);
-  setShown(ItemShowButton, true);
+  hide(ItemUI);
+  show(ItemShowButton);
 }
 
 void NewUI::AllItemShow(int NowOpen) {
-  for (auto& page : AllItemsUi) setShown(page, false);
+  for (auto& page : AllItemsUi) hide(page);
   if (NowOpen < 0 || NowOpen >= static_cast<int>(AllItemsUi.size())) return;
   Object* page = AllItemsUi[NowOpen].get();
   if (!page) return;
@@ -73,12 +71,12 @@ void NewUI::ExitGame() { engine().loadScene("Main"); }
 
 void NewUI::PauseGame() {
   engine().time().timeScale = kPausedTimeScale;
-  setShown(PausePanel, true);
+  show(PausePanel);
 }
 
 void NewUI::ResumeGame() {
   normalTime();
-  setShown(PausePanel, false);
+  hide(PausePanel);
 }
 
 void NewUI::onDestroy() { normalTime(); }
@@ -95,27 +93,27 @@ void NewUI::SlowMo() {
   time.timeScale = SlowMoIsOn ? kSlowMotionScale : 1.0f;
   time.fixedDeltaTime = kFixedStep * time.timeScale;
   if (UiImage* button = SlomoBtn.get()) button->color = SlowMoIsOn ? ColorButtonPress : Color{1, 1, 1, 1};
-  setShown(SlowMoText, SlowMoIsOn);
+  setShown(SlowMoText.get(), SlowMoIsOn);
 }
 
 void NewUI::Rain() {
   if (Weather* w = weather.get()) {
-    setShown(w->Rain, true);
-    setShown(w->Snow, false);
+    show(w->Rain);
+    hide(w->Snow);
   }
 }
 
 void NewUI::Snow() {
   if (Weather* w = weather.get()) {
-    setShown(w->Rain, false);
-    setShown(w->Snow, true);
+    hide(w->Rain);
+    show(w->Snow);
   }
 }
 
 void NewUI::Sun() {
   if (Weather* w = weather.get()) {
-    setShown(w->Rain, false);
-    setShown(w->Snow, false);
+    hide(w->Rain);
+    hide(w->Snow);
   }
 }
 

@@ -5,6 +5,8 @@
 #include "shell/easy_ads.h"
 #include "shell/item_change.h"
 #include "shell/loading.h"
+#include "shell/locale_string.h"
+#include "shell/localization_manager.h"
 #include "shell/main_menu.h"
 #include "shell/new_main.h"
 #include "shell/panel_switch.h"
@@ -19,6 +21,8 @@ void registerShellTypes(Registry& registry) {
   registry.add<EasyAds>("EasyAds");
   registry.add<ItemChange>("ItemChange");
   registry.add<Loading>("Loading");
+  registry.add<LocaleString>("LocaleString");
+  registry.add<LocalizationManager>("LocalizationManager");
   registry.add<MainMenu>("MainMenu");
   registry.add<NewMain>("NewMain");
   registry.add<PanelSwitch>("PanelSwitch");

@@ -30,7 +30,6 @@ protected:
   }
   void TearDown() override {
     CameraPin::IsCameraPanning(true);
-    SandboxTest::TearDown();
   }
 };
 

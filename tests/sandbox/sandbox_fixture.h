@@ -4,6 +4,8 @@
 // fixed seed.
 #include <gtest/gtest.h>
 
+#include "../scene_test.h"
+
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
 #include "platform/input/input_module.h"
@@ -14,27 +16,17 @@
 
 namespace rd::test {
 
-// Registers every type the sandbox scenes use (physics, render, audio, UI, shell, sandbox); safe
-// to call from every test.
+// Registers the game's types through its one list; safe to call from every test.
 void registerSandboxTestTypes();
 
 // The fixture assets of the sandbox tests (tests/data/sandbox).
 std::string sandboxFixtureAssets();
 
-class SandboxTest : public ::testing::Test {
+class SandboxTest : public SceneTest {
 protected:
   static constexpr float kFrame = 1.0f / 60.0f;
 
-  explicit SandboxTest(std::string assets = sandboxFixtureAssets()) : engine(std::move(assets)) {}
-
-  void SetUp() override {
-    registerSandboxTestTypes();
-    openSettings("");
-    Random::seed(1);
-    engine.addModule(std::make_unique<InputModule>());
-    engine.addModule(std::make_unique<UiModule>());
-  }
-  void TearDown() override { engine.shutdown(); }
+  explicit SandboxTest(std::string assets = sandboxFixtureAssets()) : SceneTest(std::move(assets), kFrame) {}
 
   // Loads the fixture scene and runs its first frame.
   Manger& start() {
@@ -50,11 +42,6 @@ protected:
     EXPECT_NE(o, nullptr) << path;
     return *o;
   }
-  void run(float seconds) {
-    for (int n = static_cast<int>(seconds / kFrame + 0.5f); n > 0; --n) engine.frame(kFrame);
-  }
-
-  Engine engine;
 };
 
 }  // namespace rd::test

@@ -19,8 +19,6 @@ namespace {
 class MainMenuTest : public ShellTest {
 protected:
   void SetUp() override {
-    engine.addModule(std::make_unique<InputModule>());
-    engine.addModule(std::make_unique<UiModule>());
     ASSERT_TRUE(engine.loadSceneNow("Hub"));
     frame();
   }

@@ -6,13 +6,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "../scene_lookup.h"
+#include "../scene_test.h"
 #include "platform/core/engine.h"
 #include "platform/core/registry.h"
 #include "platform/services/ads_service.h"
 #include "platform/services/links.h"
 #include "platform/services/settings_store.h"
-#include "shell/register.h"
+#include "app/register_all.h"
 
 namespace rd::test {
 
@@ -25,11 +25,9 @@ inline void resetAds() {
   ads().setRewardedSeconds(0);
 }
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public SceneTest {
 protected:
-  ShellTest() {
-    registerShellTypes(Registry::global());
-    openSettings("");
+  ShellTest() : SceneTest(shellFixtures()) {
     resetAds();
     setLinkRecording(true);
     clearRecordedLinks();
@@ -40,15 +38,6 @@ protected:
     clearRecordedLinks();
   }
 
-  void frame() { engine.frame(1.0f / 60.0f); }
-  // The live scene's object at `path`, failing the test when it is missing.
-  Object& at(const std::string& path) { return objectAt(engine.scene(), path); }
-  template <class T>
-  T& component(const std::string& path) {
-    return componentAt<T>(engine.scene(), path);
-  }
-
-  Engine engine{shellFixtures()};
 };
 
 }  // namespace rd::test

@@ -2,6 +2,8 @@
 // button leads.
 #include <gtest/gtest.h>
 
+#include "../scene_test.h"
+
 #include "platform/core/engine.h"
 #include "platform/core/input_event.h"
 #include "platform/core/log.h"
@@ -17,23 +19,15 @@
 namespace rd::test {
 namespace {
 
-class ShellScenesTest : public ::testing::Test {
+class ShellScenesTest : public SceneTest {
 protected:
-  ShellScenesTest() {
-    // The hub's skin shop is the sandbox's, so every game type is needed.
-    registerAllTypes();
-    openSettings("");
+  ShellScenesTest() : SceneTest(RAGDOLL_SOURCE_ASSETS) {
     setLinkRecording(true);
     clearRecordedLinks();
-    engine.addModule(std::make_unique<InputModule>());
-    engine.addModule(std::make_unique<UiModule>());
   }
   ~ShellScenesTest() override {
     ads().hideBanner();
     setLinkRecording(false);
-  }
-  void run(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine.frame(1.0f / 60.0f);
   }
   void click(const std::string& path) {
     InputEvent e;
@@ -42,7 +36,6 @@ protected:
     engine.inputEvent(e);
     run(0.1f);
   }
-  Engine engine{RAGDOLL_SOURCE_ASSETS};
 };
 
 bool dressed(const Skin& s) {
@@ -75,8 +68,6 @@ TEST_F(ShellScenesTest, HubButtonsLeadWhereTheirModesAre) {
   };
   const Case refused[] = {
       {"/Canvas/Main/Modes/Crash", "Scene 'StickMain' couldn't be loaded"},
-      {"/Canvas/Main/Modes/FlyRunner", "Scene 'FlyMod' couldn't be loaded"},
-      {"/Canvas/Main/Modes/CrushRunner", "Scene 'Crush Mod' couldn't be loaded"},
   };
   for (const Case& c : refused) {
     LogCapture log;

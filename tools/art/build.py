@@ -11,13 +11,16 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import effects  # noqa: E402
 import ground  # noqa: E402
 import icons  # noqa: E402
+import kids  # noqa: E402
 import inner  # noqa: E402
 import letters  # noqa: E402
 import props  # noqa: E402
 import rescue  # noqa: E402
+import runner  # noqa: E402
 import skins  # noqa: E402
 import stick  # noqa: E402
 import tiles  # noqa: E402
+import tools  # noqa: E402
 import ui  # noqa: E402
 import vehicles  # noqa: E402
 from svgkit import WRITTEN  # noqa: E402
@@ -33,6 +36,9 @@ FAMILIES = {
     "ui": ui.build,
     "tiles": tiles.build,
     "effects": effects.build,
+    "kids": kids.build,
+    "runner": runner.build,
+    "tools": tools.build,
     "rescue": rescue.build,
 }
 

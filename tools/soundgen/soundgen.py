@@ -160,6 +160,17 @@ def engine_loop(rng):
     return [v - mean for v in out]
 
 
+def wind_loop(rng):
+    """Two seconds of wind rushing past a flyer that loop without a seam: noise filtered over three
+    laps of the same two seconds (the last lap kept), swelling once a second."""
+    n = 2 * RATE
+    laps = white(rng, n) * 3
+    rush = filtered(filtered(laps, "lowpass", 900.0), "highpass", 180.0)[2 * n:]
+    whistle = filtered(laps, "bandpass", 1500.0, q=6.0)[2 * n:]
+    swell = [0.75 + 0.25 * math.sin(2 * math.pi * i / RATE) for i in range(n)]
+    return [w * (r + 0.3 * h) for w, r, h in zip(swell, rush, whistle)]
+
+
 def sweep_noise(rng, seconds, centre, q, envelope):
     n = samples(seconds)
     return mul(filtered(white(rng, n), "bandpass", centre, q), curve(n, envelope))
@@ -208,6 +219,29 @@ def shot(rng):
         mix_into(out, tail, at=0.01 + delay, gain=gain)
     out = soft_clip(out, 3.0)
     mix_into(out, ring(2900.0, 0.02, 0.003), at=0.0, gain=0.15)  # the action
+    return out
+
+
+def rifle_shot(rng):
+    out = burst(rng, 0.05, 0.008, attack=0.0002)  # the crack
+    mix_into(out, burst(rng, 0.45, 0.08, "lowpass", lambda t: 400.0 + 3000.0 * math.exp(-t * 18.0)), gain=1.6)
+    mix_into(out, chirp(110.0, 45.0, 0.4, 0.08, 0.07, attack=0.0005), gain=0.5)  # the boom
+    tail = burst(rng, 1.0, 0.3, "bandpass", 700.0, q=0.6, attack=0.02)
+    for delay, gain in ((0.0, 0.35), (0.05, 0.25), (0.11, 0.18), (0.19, 0.1)):  # echoes off far walls
+        mix_into(out, tail, at=0.02 + delay, gain=gain)
+    out = soft_clip(out, 3.5)
+    mix_into(out, ring(2100.0, 0.03, 0.004), at=0.0, gain=0.2)  # the bolt
+    return out
+
+
+def bullet_hit(rng):
+    out = burst(rng, 0.01, 0.0015, "highpass", 2000.0)  # the strike
+    mix_into(out, burst(rng, 0.12, 0.02, "bandpass", 900.0, q=1.2, attack=0.0005), gain=1.5)
+    mix_into(out, chirp(320.0, 120.0, 0.12, 0.04, 0.025, attack=0.001), gain=0.7)  # the thud behind it
+    mix_into(out, scale(chirp(3400.0, 2100.0, 0.25, 0.22, 0.08, attack=0.01), 0.18), at=0.015)  # ricochet whine
+    for k in range(4):  # chips flying
+        mix_into(out, burst(rng, 0.02, 0.004, "bandpass", rng.uniform(2500, 5000), q=2.0),
+                 at=rng.uniform(0.01, 0.08), gain=rng.uniform(0.2, 0.4))
     return out
 
 
@@ -289,8 +323,11 @@ SOUNDS = {
     "coin": (coin, 16),
     "blood_splat": (blood_splat, 17),
     "bone_break": (bone_break, 18),
+    "wind_loop": (wind_loop, 19),  # seeds may repeat: each sound has its own generator
+    "rifle_shot": (rifle_shot, 19),
+    "bullet_hit": (bullet_hit, 20),
 }
-LOOPS = {"engine_loop"}  # no fades: they must join end to start
+LOOPS = {"engine_loop", "wind_loop"}  # no fades: they must join end to start
 
 
 def main():

@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
-#include <AL/alc.h>
-
 #include "platform/audio/sound_clip.h"
 #include "platform/audio/source_pool.h"
+
+struct ALCdevice_struct;
+struct ALCcontext_struct;
+typedef struct ALCdevice_struct ALCdevice;
+typedef struct ALCcontext_struct ALCcontext;
 
 namespace rd {
 

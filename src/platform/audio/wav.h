@@ -1,5 +1,5 @@
 #pragma once
-// Decoding of 16-bit PCM WAV files (mono or stereo) into samples ready for the sound device.
+// WAV files (any sample format SDL reads) as 16-bit mono or stereo samples for the sound device.
 #include <cstdint>
 #include <optional>
 #include <span>

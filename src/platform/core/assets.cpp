@@ -32,14 +32,26 @@ std::string findAssetsRoot(const std::string& executablePath, const std::string&
   return {};
 }
 
-std::optional<std::string> readFile(const std::string& path) {
+std::optional<std::string> readFile(const std::string& path, std::size_t maxBytes, std::string* error) {
+  auto failed = [error](std::string why) -> std::optional<std::string> {
+    if (error) *error = std::move(why);
+    return std::nullopt;
+  };
+  // On the desktop the path is a file of the file system: only a regular one is read (a folder
+  // opens and reads as nothing, a pipe blocks). Inside an Android package there is none to ask.
+  std::error_code ec;
+  const fs::file_status st = fs::status(path, ec);
+  if (!ec && fs::exists(st) && !fs::is_regular_file(st)) return failed("is not a file");
   SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-  if (!rw) return std::nullopt;
+  if (!rw) return failed("cannot be opened");
   std::string out;
   char buf[65536];
   size_t n;
-  while ((n = SDL_RWread(rw, buf, 1, sizeof buf)) > 0) out.append(buf, n);
+  // Read to one byte past the cap, so an endless stream stops and a file just at the cap reads.
+  while (out.size() <= maxBytes && (n = SDL_RWread(rw, buf, 1, std::min(sizeof buf, maxBytes + 1 - out.size()))) > 0)
+    out.append(buf, n);
   SDL_RWclose(rw);
+  if (out.size() > maxBytes) return failed("is larger than " + std::to_string(maxBytes) + " bytes");
   return out;
 }
 

@@ -14,10 +14,9 @@
 #include "platform/core/event.h"
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
+#include "platform/core/object.h"
 
 namespace rd {
-
-class Object;
 
 // One device-log line prefixed with the behaviour's type and its object's path.
 void warn(const Component& who, std::string_view message);

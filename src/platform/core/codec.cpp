@@ -1,6 +1,7 @@
 #include "platform/core/codec.h"
 
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -88,7 +89,7 @@ std::string WriteContext::refTo(const Object* o) const {
           if (s == x) break;
           if (s->name() == x->name()) ++same;
         }
-        if (same) seg += "#" + std::to_string(same + 1);
+        if (same) seg.append("#").append(std::to_string(same + 1));
       }
       p = p.empty() ? seg : seg + "/" + p;
       if (x == cloneRoot) break;
@@ -96,7 +97,7 @@ std::string WriteContext::refTo(const Object* o) const {
     return p;
   }
   if (mode == Mode::Clone)
-    return "#" + std::to_string(o->handleIndex()) + ":" + std::to_string(o->handleGeneration());
+    return std::string("#").append(std::to_string(o->handleIndex())).append(":").append(std::to_string(o->handleGeneration()));
   return o->path();
 }
 
@@ -106,6 +107,11 @@ void Codec<bool>::read(const Json& j, bool& v, LoadContext& ctx) {
 }
 
 void Codec<int>::read(const Json& j, int& v, LoadContext& ctx) {
+  if (j.is_number_unsigned()) {
+    if (j.get<unsigned long long>() > static_cast<unsigned long long>(INT32_MAX)) ctx.fail("integer out of range");
+    v = static_cast<int>(j.get<unsigned long long>());
+    return;
+  }
   if (j.is_number_integer()) {
     auto x = j.get<long long>();
     if (x < INT32_MIN || x > INT32_MAX) ctx.fail("integer out of range");
@@ -113,7 +119,10 @@ void Codec<int>::read(const Json& j, int& v, LoadContext& ctx) {
     return;
   }
   if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) {
-    v = static_cast<int>(j.get<double>());
+    // Checked before the cast: a double outside int's range does not convert.
+    const double d = j.get<double>();
+    if (d < INT32_MIN || d > INT32_MAX) ctx.fail("integer out of range");
+    v = static_cast<int>(d);
     return;
   }
   ctx.fail("expected an integer");
@@ -123,6 +132,7 @@ void Codec<float>::read(const Json& j, float& v, LoadContext& ctx) {
   if (!j.is_number()) ctx.fail("expected a number");
   double d = j.get<double>();
   if (!std::isfinite(d)) ctx.fail("expected a finite number");
+  if (std::fabs(d) > std::numeric_limits<float>::max()) ctx.fail("number out of range");
   v = static_cast<float>(d);
 }
 

@@ -17,7 +17,7 @@ Engine& Engine::current() { return *gCurrent; }
 bool Engine::hasCurrent() { return gCurrent != nullptr; }
 
 Engine::Engine(std::string assetsRoot)
-    : assetsRoot_(std::move(assetsRoot)), registry_(), scheduler_(time_) {
+    : assetsRoot_(std::move(assetsRoot)), scheduler_(time_) {
   previous_ = gCurrent;
   gCurrent = this;
   data_ = std::make_unique<SceneData>(*this);
@@ -205,6 +205,26 @@ void Engine::runFixedSteps() {
   time_.deltaTime = keepDelta;
 }
 
+// One frame, in the order behaviours rely on. Modules run in the order they were added; the game
+// adds input, services, physics, world pointer, render, UI, ads overlay, audio (app/modules.cpp).
+//  1. Time: frame time = min(real dt, the cap) x time scale; scene time and frame count advance.
+//  2. Input events: beginFrame of every module. The input module takes this frame's presses, keys
+//     and touches; the services module polls ads and downloads; the UI module lays out the
+//     canvases and sends widgets their pointer events first.
+//  3. Start of objects created since the last frame.
+//  4. Fixed steps, as many as the accumulated time holds (capped): fixed updates, then the physics
+//     module's step of the world, whose collision and trigger callbacks it delivers after it.
+//  5. Pointer on colliders: afterPhysics; the world pointer module sends press, drag and release,
+//     per finger, to the collider under it.
+//  6. Per-frame updates.
+//  7. Routines resumed (seconds and next-frame waits).
+//  8. "After all updates" hooks (late update).
+//  9. Render: the render module draws the world, the UI module the canvases, the ads overlay its
+//     banner and ads; skipped in headless frames nobody captures (setDrawing).
+// 10. Background scene loads advance.
+// 11. End of frame: endFrame of every module; the render module shows the frame and takes
+//     screenshots.
+// 12. Deferred destruction, then a scene load asked for during the frame replaces the scene.
 void Engine::frame(float realDt) {
   Engine* outer = gCurrent;
   gCurrent = this;
@@ -222,7 +242,8 @@ void Engine::frame(float realDt) {
   scene_->runUpdate();
   scheduler_.tick();
   scene_->runLateUpdate();
-  for (auto& m : modules_) m->render(*this);
+  if (drawing_)
+    for (auto& m : modules_) m->render(*this);
   advanceAsyncLoad();
   for (auto& m : modules_) m->endFrame(*this);
   scene_->flushDestroyed();

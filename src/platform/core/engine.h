@@ -38,7 +38,6 @@ public:
   static Engine& current();
   static bool hasCurrent();
 
-  Registry& registry() { return registry_; }
   Scene& scene() { return *scene_; }
   Time& time() { return time_; }
   const Time& time() const { return time_; }
@@ -81,6 +80,10 @@ public:
   // Sends a scripted input event to the modules.
   void inputEvent(const InputEvent& e);
   bool screenshot(const std::string& path);
+  // Whether frames run their drawing phase. Headless runs turn it off for frames nobody captures;
+  // what the scene does is the same either way.
+  void setDrawing(bool drawing) { drawing_ = drawing; }
+  bool drawing() const { return drawing_; }
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
   void shutdown();
@@ -91,7 +94,6 @@ private:
   void advanceAsyncLoad();
 
   std::string assetsRoot_;
-  Registry registry_;
   Time time_;
   Scheduler scheduler_;
   std::unique_ptr<SceneData> data_;
@@ -102,6 +104,7 @@ private:
   std::shared_ptr<AsyncLoad> asyncLoad_;
   double fixedAccumulator_ = 0;
   bool quitRequested_ = false;
+  bool drawing_ = true;
   bool shutDown_ = false;
   Engine* previous_ = nullptr;
 };

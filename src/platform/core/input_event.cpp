@@ -1,5 +1,7 @@
 #include "platform/core/input_event.h"
 
+#include "platform/services/log_text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -20,7 +22,8 @@ std::optional<std::vector<InputEvent>> parseInputScript(const std::string& text,
   std::string line;
   int lineNo = 0;
   auto bad = [&](const std::string& why) {
-    error = file + ":" + std::to_string(lineNo) + ": " + why;
+    // The line's words come from the file: shown escaped, never as raw bytes.
+    error = file + ":" + std::to_string(lineNo) + ": " + printableForLog(why);
     return std::nullopt;
   };
   while (std::getline(in, line)) {

@@ -190,7 +190,8 @@ std::string Object::path() const {
     if (s == this) break;
     if (s->name_ == name_) ++same;
   }
-  std::string self = name_ + (same ? "#" + std::to_string(same + 1) : "");
+  std::string self = name_;
+  if (same) self.append("#").append(std::to_string(same + 1));
   return (parent_ ? parent_->path() : std::string()) + "/" + self;
 }
 

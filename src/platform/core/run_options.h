@@ -20,11 +20,13 @@ struct RunOptions {
   std::string logFile;
   std::string ads = "all";    // all | none | interstitial | rewarded
   std::string lang;           // device language override
+  std::string platform;       // "mobile" or "desktop" overrides the platform query; "" the build's own
   int windowWidth = 1280, windowHeight = 720;
   bool checkData = false;
   bool help = false;
   bool version = false;
   bool audio = false;         // headless runs are silent unless asked
+  bool renderEvery = false;   // headless runs draw only the frames they capture unless asked
   std::string assets;         // assets folder override
 };
 

@@ -32,7 +32,8 @@ std::string segmentFor(Object* o) {
 Json parseJson(const std::string& text, const std::string& file) {
   try {
     return Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
+    // Parse errors and numbers too large for a double ("1e400") alike.
     throw LoadError(file + ": not valid JSON (" + e.what() + ")");
   }
 }
@@ -77,8 +78,9 @@ const Json& SceneData::templateJson(const std::string& name) {
   if (it != templates_.end()) return it->second;
   std::string file = "templates/" + name + ".json";
   if (name.empty() || name.find("..") != std::string::npos) throw LoadError("no template '" + name + "'");
-  auto text = readFile(engine_.assetsRoot() + "/" + file);
-  if (!text) throw LoadError(file + ": cannot be read");
+  std::string why;
+  auto text = readFile(engine_.assetsRoot() + "/" + file, kMaxDataFileBytes, &why);
+  if (!text) throw LoadError(file + ": " + why);
   Json j = parseJson(*text, file);
   if (!j.is_object()) throw LoadError(file + ": a template is one object");
   return templates_.emplace(name, std::move(j)).first->second;
@@ -353,8 +355,9 @@ SceneData::BuiltScene SceneData::buildSceneText(const std::string& text, const s
 
 SceneData::BuiltScene SceneData::buildScene(const std::string& name) {
   std::string file = "scenes/" + name + ".json";
-  auto text = readFile(engine_.assetsRoot() + "/" + file);
-  if (!text) throw LoadError(file + ": cannot be read");
+  std::string why;
+  auto text = readFile(engine_.assetsRoot() + "/" + file, kMaxDataFileBytes, &why);
+  if (!text) throw LoadError(file + ": " + why);
   return buildSceneText(*text, file);
 }
 

@@ -15,7 +15,6 @@
 #include "platform/physics/rope.h"
 #include "platform/physics/slider_joint.h"
 #include "platform/physics/spring_joint.h"
-#include "platform/physics/sprite_pixels.h"
 #include "platform/physics/wheel_joint.h"
 
 namespace rd {
@@ -38,8 +37,6 @@ void registerPhysicsTypes(Registry& registry) {
   registry.add<ImpactReporter2D>("ImpactReporter2D");
   registry.add<Fracturer2D>("Fracturer2D");
   registry.add<Rope2D>("Rope2D");
-  // Outline colliders trace what the object's sprite renderer shows.
-  useSpriteRendererPixels();
 }
 
 }  // namespace rd

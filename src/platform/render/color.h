@@ -1,11 +1,10 @@
 #pragma once
-// Colour helpers for drawing: the game's Color (straight alpha, channels 0..1) to SDL and back.
+// Colour helpers for drawing: the game's Color (straight alpha, channels 0..1).
 #include "platform/core/math.h"
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace rd {
 
@@ -22,9 +21,7 @@ inline Color lerp(const Color& x, const Color& y, float t) {
   return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
 }
 
-inline Uint8 toByte(float c) { return static_cast<Uint8>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); }
-
-inline SDL_Color toSdl(const Color& c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
+inline std::uint8_t toByte(float c) { return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); }
 
 // Below this opacity a draw cannot change a pixel, so it is skipped.
 inline bool isInvisible(const Color& c) { return c.a < 0.5f / 255.0f; }

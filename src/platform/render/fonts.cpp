@@ -1,5 +1,8 @@
 #include "platform/render/fonts.h"
 
+#include <SDL.h>
+#include <SDL_ttf.h>
+
 #include "platform/core/log.h"
 
 #include <algorithm>
@@ -16,9 +19,9 @@ Fonts::~Fonts() {
   if (ready_) TTF_Quit();
 }
 
-void Fonts::setFiles(std::string regular, std::string bold) {
-  regular_ = std::move(regular);
-  bold_ = std::move(bold);
+void Fonts::setAssetsRoot(const std::string& assetsRoot) {
+  regular_ = assetsRoot + "/" + kRegularFile;
+  bold_ = assetsRoot + "/" + kBoldFile;
   fonts_.clear();
   reported_.clear();
 }

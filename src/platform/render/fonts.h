@@ -11,8 +11,9 @@ namespace rd {
 
 class Fonts {
 public:
-  static constexpr const char* kRegularFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  static constexpr const char* kBoldFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  // The game carries its fonts among its assets (a phone has no system font path to rely on).
+  static constexpr const char* kRegularFile = "fonts/DejaVuSans.ttf";
+  static constexpr const char* kBoldFile = "fonts/DejaVuSans-Bold.ttf";
   static constexpr int kMaxSize = 512;
 
   Fonts();
@@ -20,16 +21,17 @@ public:
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
 
-  // Uses other font files (a build that carries its fonts among the assets); drops opened fonts.
-  void setFiles(std::string regular, std::string bold);
+  // Reads the fonts from the assets folder `assetsRoot` (until then, the source tree's, for tests);
+  // drops opened fonts.
+  void setAssetsRoot(const std::string& assetsRoot);
 
   // The font at `size` pixels (clamped to 1..kMaxSize); null when its file cannot be opened,
   // which is logged once per file.
   TTF_Font* get(int size, bool bold);
 
 private:
-  std::string regular_ = kRegularFile;
-  std::string bold_ = kBoldFile;
+  std::string regular_ = std::string(RAGDOLL_SOURCE_ASSETS "/") + kRegularFile;
+  std::string bold_ = std::string(RAGDOLL_SOURCE_ASSETS "/") + kBoldFile;
   std::map<std::pair<int, bool>, FontPtr> fonts_;
   std::set<std::string> reported_;
   bool ready_ = false;

@@ -9,6 +9,7 @@
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/sprite_pixels.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/render/vignette.h"
@@ -28,6 +29,8 @@ void registerRenderTypes(Registry& registry) {
   registry.add<Vignette>("Vignette");
   registry.add<FullScreenImage>("FullScreenImage");
   installFragmentSprites();
+  // Outline colliders trace what the object's sprite renderer shows.
+  useSpriteRendererPixels();
 }
 
 }  // namespace rd

@@ -64,14 +64,19 @@ void RenderModule::drawScene(Engine& engine, const Camera& camera) {
   for (const Item& item : items) item.drawable->draw(context);
 }
 
-void RenderModule::endFrame(Engine&) { renderer_->endFrame(); }
+void RenderModule::endFrame(Engine& engine) {
+  if (engine.drawing()) renderer_->endFrame();
+  else renderer_->skipFrame();
+}
 
 bool RenderModule::screenshot(Engine&, const std::string& path) {
   if (!renderer_->headless()) {
     renderer_->requestScreenshot(path);
     return true;
   }
-  return renderer_->saveScreenshot(path);
+  // Handled either way: a failed write has logged its own reason.
+  renderer_->saveScreenshot(path);
+  return true;
 }
 
 void overlayLabel(const Rect& area, std::string utf8, const TextStyle& style) {

@@ -1,6 +1,10 @@
 #include "platform/render/renderer.h"
 
+#include <SDL.h>
+
 #include "platform/core/log.h"
+#include "platform/render/detail/draw_batch.h"
+#include "platform/render/detail/sdl_color.h"
 
 #include <algorithm>
 
@@ -66,6 +70,8 @@ bool Renderer::makeHeadlessTarget(int width, int height) {
   return true;
 }
 
+Renderer::Renderer() : batch_(std::make_unique<DrawBatch>()) {}
+
 Renderer::~Renderer() {
   if (window_) SDL_DelEventWatch(&Renderer::onEvent, this);
   dropTextures();
@@ -81,7 +87,7 @@ int Renderer::onEvent(void* self, SDL_Event* event) {
 }
 
 void Renderer::dropTextures() {
-  batch_.flush(renderer_.get());
+  batch_->flush(renderer_.get());
   spriteTextures_.clear();
   textTextures_.clear();
 }
@@ -102,7 +108,7 @@ void Renderer::beginFrame(const Color& background) {
   if (deviceLost_.exchange(false)) dropTextures();
   if (window_) SDL_GetRendererOutputSize(renderer_.get(), &size_.x, &size_.y);
   stats_ = {};
-  batch_.resetCount();
+  batch_->resetCount();
   setClip(std::nullopt);
   SDL_Color c = toSdl(background);
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
@@ -113,8 +119,8 @@ void Renderer::beginFrame(const Color& background) {
 void Renderer::endFrame() {
   setClip(std::nullopt);
   overlay_.drawAndClear(*this);
-  batch_.flush(renderer_.get());
-  stats_.batches = batch_.flushes();
+  batch_->flush(renderer_.get());
+  stats_.batches = batch_->flushes();
   for (const std::string& path : screenshots_) saveScreenshot(path);
   screenshots_.clear();
   SDL_RenderPresent(renderer_.get());
@@ -126,7 +132,7 @@ void Renderer::endFrame() {
 }
 
 void Renderer::setClip(std::optional<Rect> clip) {
-  batch_.flush(renderer_.get());
+  batch_->flush(renderer_.get());
   clip_ = clip;
   if (!clip) {
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
@@ -143,7 +149,7 @@ Rect Renderer::visibleArea() const {
 }
 
 Image Renderer::readPixels() {
-  batch_.flush(renderer_.get());
+  batch_->flush(renderer_.get());
   Image image(size_.x, size_.y);
   if (image.empty()) return image;
   if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), size_.x * 4) != 0) {

@@ -5,13 +5,13 @@
 // Draws are batched by texture; draws that cannot be seen (outside the clip area, fully
 // transparent) are dropped before any texture is looked up or rasterised.
 #include "platform/render/affine.h"
-#include "platform/render/draw_batch.h"
 #include "platform/render/fonts.h"
 #include "platform/render/image.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_textures.h"
 #include "platform/render/text_overlay.h"
 #include "platform/render/text_textures.h"
+#include "platform/render/vertex.h"
 
 #include <glm/vec2.hpp>
 
@@ -24,7 +24,11 @@
 #include <string_view>
 #include <vector>
 
+union SDL_Event;
+
 namespace rd {
+
+class DrawBatch;
 
 struct WindowOptions {
   std::string title = "Ragdoll";
@@ -64,6 +68,8 @@ public:
   void beginFrame(const Color& background);
   // Draws the text overlay, takes the requested screenshots, shows the frame.
   void endFrame();
+  // Ends a frame that was not drawn: text queued for it is dropped, nothing is shown.
+  void skipFrame() { overlay_.clear(); }
 
   // `localToScreen` maps the sprite's local space (world units, pivot at the origin, y up) to pixels;
   // a negative determinant mirrors it. The SVG is rasterised at the size it covers on screen.
@@ -101,7 +107,7 @@ public:
   SpriteTextures& spriteTextures() { return spriteTextures_; }
 
 private:
-  Renderer() = default;
+  Renderer();
   bool makeHeadlessTarget(int width, int height);
   void dropTextures();
   void addQuad(SDL_Texture* texture, const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4], const Color& tint);
@@ -120,7 +126,7 @@ private:
   std::uint64_t frame_ = 0;
   std::optional<Rect> clip_;
   RenderStats stats_;
-  DrawBatch batch_;
+  std::unique_ptr<DrawBatch> batch_;
   SpriteTextures spriteTextures_;
   Fonts fonts_;
   TextTextures textTextures_;

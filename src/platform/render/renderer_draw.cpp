@@ -1,7 +1,10 @@
 // The Renderer's drawing calls: sprites, textures, triangles, rectangles, lines and text.
 #include "platform/render/renderer.h"
 
+#include "platform/render/detail/draw_batch.h"
 #include "platform/render/uv_repeat.h"
+
+#include <SDL.h>
 
 #include <glm/geometric.hpp>
 
@@ -40,7 +43,7 @@ void Renderer::addQuad(SDL_Texture* texture, const glm::vec2 (&corners)[4], cons
                        const Color& tint) {
   Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = {corners[i], tint, uvs[i]};
-  batch_.addQuad(renderer_.get(), texture, v);
+  batch_->addQuad(renderer_.get(), texture, v);
   ++stats_.drawn;
 }
 
@@ -87,7 +90,7 @@ void Renderer::drawTriangles(std::span<const Vertex> triangles, SDL_Texture* tex
     ++stats_.culled;
     return;
   }
-  batch_.addTriangles(renderer_.get(), texture, triangles.data(), static_cast<int>(triangles.size()));
+  batch_->addTriangles(renderer_.get(), texture, triangles.data(), static_cast<int>(triangles.size()));
   ++stats_.drawn;
 }
 
@@ -114,7 +117,7 @@ void Renderer::drawSpriteTriangles(const Sprite& sprite, std::span<const Vertex>
   if (!texture) return;
   scratch_.clear();
   splitAtTextureRepeats(triangles, scratch_);
-  batch_.addTriangles(renderer_.get(), texture, scratch_.data(), static_cast<int>(scratch_.size()));
+  batch_->addTriangles(renderer_.get(), texture, scratch_.data(), static_cast<int>(scratch_.size()));
   ++stats_.drawn;
 }
 
@@ -182,7 +185,7 @@ void Renderer::drawPolyline(std::span<const glm::vec2> points, float width, cons
       for (glm::vec2 p : {l0, l1, r1, l0, r1, r0}) scratch_.push_back({p, color});
     }
   }
-  batch_.addTriangles(renderer_.get(), nullptr, scratch_.data(), static_cast<int>(scratch_.size()));
+  batch_->addTriangles(renderer_.get(), nullptr, scratch_.data(), static_cast<int>(scratch_.size()));
   ++stats_.drawn;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/render/sprite.h"
 
 #include "platform/core/log.h"
+#include "platform/services/picture.h"
 
 #include <SDL_image.h>
 #include <pugixml.hpp>
@@ -34,29 +35,50 @@ SurfacePtr rasterizeSvg(const std::string& svg, int width) {
   return surface;
 }
 
-// Checks what SDL_image cannot report without leaking: that the text is an SVG document with a size.
-// Returns an empty string when it is, else the reason it is not.
+// A length of the root element in pixels, as the rasteriser reads it (96 dots an inch; a bare
+// number is pixels; a percentage of nothing is 0, so the view box decides).
+double svgLength(const char* text) {
+  char* end = nullptr;
+  const double v = std::strtod(text, &end);
+  if (end == text) return 0;
+  const std::string_view unit(end);
+  constexpr double kDpi = 96, kFontSize = 12;
+  if (unit.empty() || unit == "px") return v;
+  if (unit == "in") return v * kDpi;
+  if (unit == "cm") return v * kDpi / 2.54;
+  if (unit == "mm") return v * kDpi / 25.4;
+  if (unit == "pt") return v * kDpi / 72;
+  if (unit == "pc") return v * kDpi / 6;
+  if (unit == "em") return v * kFontSize;
+  if (unit == "ex") return v * kFontSize * 0.52;
+  return 0;
+}
+
+// Checks what SDL_image cannot report without leaking: that the text is an SVG document whose
+// natural size, worked out as the rasteriser will, is within bounds. Returns an empty string when
+// it is, else the reason it is not.
 std::string svgProblem(const std::string& svg) {
   pugi::xml_document doc;
   pugi::xml_parse_result parsed = doc.load_buffer(svg.data(), svg.size());
   if (!parsed) return std::string("not XML (") + parsed.description() + ")";
   pugi::xml_node root = doc.document_element();
   if (std::string_view(root.name()) != "svg") return "not an SVG document";
-  float box[4] = {0, 0, 0, 0};
+  double box[4] = {0, 0, 0, 0};
   std::istringstream viewBox(root.attribute("viewBox").value());
-  for (float& v : box) {
+  for (double& v : box) {
     viewBox >> v;
     if (viewBox.peek() == ',') viewBox.ignore();
   }
-  // The width and height attributes win over the view box, as they do for the rasteriser.
-  double width = std::strtod(root.attribute("width").value(), nullptr);
-  double height = std::strtod(root.attribute("height").value(), nullptr);
-  if (!(width > 0 && height > 0)) {
-    width = box[2];
-    height = box[3];
-  }
+  // Each side on its own: its attribute when it has one, else the view box's; a view box missing
+  // a side takes it from the attribute.
+  double width = svgLength(root.attribute("width").value());
+  double height = svgLength(root.attribute("height").value());
+  const double boxWidth = box[2] > 0 ? box[2] : width, boxHeight = box[3] > 0 ? box[3] : height;
+  if (!(width > 0)) width = boxWidth;
+  if (!(height > 0)) height = boxHeight;
   if (!(width > 0 && height > 0)) return "the SVG has no size (viewBox or width and height)";
-  if (width > kMaxNaturalSide || height > kMaxNaturalSide) return "the SVG is larger than 8192 pixels";
+  if (!std::isfinite(width) || !std::isfinite(height) || width > kMaxNaturalSide || height > kMaxNaturalSide)
+    return "the SVG is larger than 8192 pixels";
   return "";
 }
 
@@ -145,6 +167,11 @@ SpritePtr Sprite::load(const std::string& file, const SpriteOptions& options, st
   std::string bytes(static_cast<const char*>(data), size);
   SDL_free(data);
   if (hasSvgExtension(file)) return fromSvg(std::move(bytes), std::move(name), options);
+  if (auto header = readPictureHeader(bytes);
+      header && header->format == PictureFormat::Png && !pngChunksInside(bytes)) {
+    logLine("Cannot read sprite " + file + ": PNG chunks run past the end of the file");
+    return placeholder(std::move(name), options);
+  }
   SDL_RWops* mem = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SurfacePtr surface(mem ? IMG_Load_RW(mem, 1) : nullptr);
   Image image = imageFromSurface(surface.get());

@@ -1,5 +1,7 @@
 #include "platform/render/sprite_textures.h"
 
+#include <SDL.h>
+
 #include "platform/core/log.h"
 
 #include <algorithm>

@@ -16,6 +16,7 @@ public:
   // Queues `utf8` for this frame, set in `area` (screen pixels from the top-left).
   void label(const Rect& area, std::string utf8, const TextStyle& style = {});
   void drawAndClear(Renderer& renderer);
+  void clear() { labels_.clear(); }
   size_t pending() const { return labels_.size(); }
 
 private:

@@ -1,5 +1,8 @@
 #include "platform/render/text_textures.h"
 
+#include <SDL.h>
+#include <SDL_ttf.h>
+
 #include "platform/core/log.h"
 
 #include <algorithm>

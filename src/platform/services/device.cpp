@@ -27,6 +27,11 @@ std::string languageCode(std::string_view tag) {
   return code;
 }
 
+PlatformOverride& platformOverride() {
+  static PlatformOverride o = PlatformOverride::None;
+  return o;
+}
+
 bool isSafeNameChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
          c == '_' || c == '.';
@@ -43,6 +48,17 @@ std::string deviceLanguage() {
   std::string code = locales[0].language ? languageCode(locales[0].language) : std::string();
   SDL_free(locales);
   return code;
+}
+
+void setPlatformOverride(PlatformOverride o) { platformOverride() = o; }
+
+bool isMobilePlatform() {
+  if (platformOverride() != PlatformOverride::None) return platformOverride() == PlatformOverride::Mobile;
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+  return true;
+#else
+  return false;
+#endif
 }
 
 std::optional<std::string> captureFilePath(std::string_view name) {

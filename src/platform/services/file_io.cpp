@@ -38,7 +38,9 @@ bool writeAll(int fd, std::string_view bytes) {
 ReadResult readWholeFile(const std::string& path, std::size_t maxBytes, std::string& out,
                          std::string& error) {
   out.clear();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so a pipe put in the file's place fails the regular-file check below instead of
+  // waiting for a writer.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     if (errno == ENOENT) return ReadResult::Missing;
     error = errnoText("cannot open", path);

@@ -104,6 +104,18 @@ SDL_RWops* stringWriter(std::string& out) {
 
 }  // namespace
 
+bool pngChunksInside(std::string_view b) {
+  if (!pngHeader(b)) return false;
+  std::size_t at = 8;
+  while (b.size() - at >= 12) {  // length, type, data, CRC
+    const std::uint64_t length = bigEndian(b, at, 4);
+    if (length > 0x7fffffffu || length > b.size() - at - 12) return false;
+    if (b.substr(at + 4, 4) == "IEND") return true;
+    at += 12 + length;
+  }
+  return false;
+}
+
 std::optional<PictureHeader> readPictureHeader(std::string_view bytes) {
   if (auto png = pngHeader(bytes)) return png;
   return jpegHeader(bytes);
@@ -118,6 +130,10 @@ Picture decodePicture(std::string_view bytes, std::string& error) {
   if (header->width > kMaxPictureSide || header->height > kMaxPictureSide) {
     error = "picture is " + std::to_string(header->width) + "x" + std::to_string(header->height) +
             ", larger than " + std::to_string(kMaxPictureSide) + "x" + std::to_string(kMaxPictureSide);
+    return placeholderPicture();
+  }
+  if (header->format == PictureFormat::Png && !pngChunksInside(bytes)) {
+    error = "PNG chunks run past the end of the picture";
     return placeholderPicture();
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -30,6 +30,10 @@ struct PictureHeader {
 // nor a JPEG or the header is cut short.
 std::optional<PictureHeader> readPictureHeader(std::string_view bytes);
 
+// True when the bytes are a PNG whose chunks all lie inside them, up to and including IEND. The
+// decoder is only handed such files: a chunk running past the end can make it spin for ever.
+bool pngChunksInside(std::string_view bytes);
+
 // Decodes a PNG or JPEG of at most kMaxPictureSide on each side. Anything else gives the
 // placeholder and sets `error`.
 Picture decodePicture(std::string_view bytes, std::string& error);

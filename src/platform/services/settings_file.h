@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -17,9 +18,16 @@ namespace rd {
 using SettingsValue = std::variant<std::int32_t, float, std::string>;
 using SettingsEntries = std::map<std::string, SettingsValue, std::less<>>;
 
-// Parses the whole text; any entry that is not exactly one well-typed value fails the file.
-// On failure returns nothing and sets `error` (with the offending key where there is one).
-std::optional<SettingsEntries> parseSettingsText(std::string_view text, std::string& error);
+// What a settings text holds: the entries that read well, and one line for each entry that was
+// dropped or clamped ("key \"Coins\" was out of range and is clamped").
+struct SettingsParse {
+  SettingsEntries entries;
+  std::vector<std::string> problems;
+};
+
+// Parses the whole text, entry by entry. Only a text that is not a JSON object fails as a whole:
+// then returns nothing and sets `error`.
+std::optional<SettingsParse> parseSettingsText(std::string_view text, std::string& error);
 
 // The file text for `entries`; parseSettingsText gives the same entries back. Bytes that are not
 // UTF-8 (JSON cannot carry them) are written as U+FFFD.

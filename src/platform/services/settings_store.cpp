@@ -20,16 +20,24 @@ bool pathExists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-// Moves a broken file out of the way under a name no earlier broken file uses.
-std::string moveAside(const std::string& path, std::string& error) {
+// "<path>.broken-<n>" with the first n no earlier broken file uses; empty when all are taken.
+std::string asideName(const std::string& path) {
   for (int n = 1; n < 1000; ++n) {
     std::string aside = path + ".broken-" + std::to_string(n);
-    if (pathExists(aside)) continue;
-    if (std::rename(path.c_str(), aside.c_str()) == 0) return aside;
-    error = "cannot rename it";
+    if (!pathExists(aside)) return aside;
+  }
+  return {};
+}
+
+// Moves a broken file out of the way under a name no earlier broken file uses.
+std::string moveAside(const std::string& path, std::string& error) {
+  std::string aside = asideName(path);
+  if (aside.empty()) {
+    error = "too many broken files beside it";
     return {};
   }
-  error = "too many broken files beside it";
+  if (std::rename(path.c_str(), aside.c_str()) == 0) return aside;
+  error = "cannot rename it";
   return {};
 }
 
@@ -39,12 +47,21 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) { load()
 
 void SettingsStore::load() {
   if (path_.empty()) return;
+  // Only a regular file is read or ever moved aside: a folder or a device named as the settings
+  // file is left alone, and a pipe would block the start.
+  struct stat st {};
+  if (::stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    logLine("Settings file \"" + path_ + "\" is not a regular file; settings are kept in memory only");
+    path_.clear();
+    return;
+  }
   std::string text, error;
   ReadResult read = readWholeFile(path_, kMaxSettingsFileBytes, text, error);
   if (read == ReadResult::Missing) return;
   if (read == ReadResult::Ok) {
-    if (auto entries = parseSettingsText(text, error)) {
-      entries_ = std::move(*entries);
+    if (auto parsed = parseSettingsText(text, error)) {
+      entries_ = std::move(parsed->entries);
+      if (!parsed->problems.empty()) keepWhatReads(text, parsed->problems);
       return;
     }
   }
@@ -54,6 +71,22 @@ void SettingsStore::load() {
           (aside.empty() ? "could not move it aside (" + moveError + ")"
                          : "moved it to \"" + aside + "\"") +
           "; starting with empty settings");
+}
+
+// A file with entries that could not be read: the original is copied aside for inspection, each
+// entry dropped or clamped gets one line, and the cleaned file replaces it at once, so the next
+// start neither loses the good keys nor complains again.
+void SettingsStore::keepWhatReads(const std::string& original, const std::vector<std::string>& problems) {
+  std::string aside = asideName(path_), error;
+  const bool kept = !aside.empty() && writeFileAtomically(aside, original, error);
+  for (const std::string& p : problems) logLine("Settings file \"" + path_ + "\": " + p);
+  if (!kept) {
+    logLine("Settings file \"" + path_ + "\": could not keep a copy of the original; left it as it is");
+    return;
+  }
+  logLine("Settings file \"" + path_ + "\": the original is kept as \"" + aside + "\"");
+  dirty_ = true;
+  save();
 }
 
 template <typename T>

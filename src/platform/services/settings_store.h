@@ -3,6 +3,7 @@
 // the preference folder. Used only from the main thread.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -15,8 +16,11 @@ public:
   // A store kept in memory only: save() writes nothing.
   SettingsStore() = default;
 
-  // Loads `path`. A missing file gives an empty store. A file that cannot be read or parsed is moved
-  // aside to "<path>.broken-<n>" (never deleted), with one log line, and the store starts empty.
+  // Loads `path`. A missing file gives an empty store. A file that cannot be read or is not a JSON
+  // object is moved aside to "<path>.broken-<n>" (never deleted), with one log line, and the store
+  // starts empty. In a file that reads, an entry that does not is dropped (an int past 32 bits is
+  // clamped) with one line naming its key; the other keys are kept, the original is copied aside
+  // and the cleaned file written in its place.
   explicit SettingsStore(std::string path);
 
   const std::string& path() const { return path_; }
@@ -47,6 +51,7 @@ private:
   T get(std::string_view key, T fallback) const;
   void set(std::string_view key, SettingsValue value);
   void load();
+  void keepWhatReads(const std::string& original, const std::vector<std::string>& problems);
 
   std::string path_;
   SettingsEntries entries_;

@@ -3,6 +3,12 @@
 #include <curl/curl.h>
 #include <SDL_image.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -21,6 +27,60 @@ void initLibrariesOnce() {
   });
 }
 
+// Loopback, link-local, private and unspecified addresses: the machine itself and its network.
+bool isLocalV4(std::uint32_t a) {  // host byte order
+  const auto in = [a](std::uint32_t net, int bits) { return (a >> (32 - bits)) == (net >> (32 - bits)); };
+  return in(0x7F000000, 8) || in(0x0A000000, 8) || in(0xAC100000, 12) || in(0xC0A80000, 16) ||
+         in(0xA9FE0000, 16) || in(0x00000000, 8) || in(0x64400000, 10);
+}
+
+bool isLocalAddress(const sockaddr* sa) {
+  if (sa->sa_family == AF_INET) return isLocalV4(ntohl(reinterpret_cast<const sockaddr_in*>(sa)->sin_addr.s_addr));
+  if (sa->sa_family != AF_INET6) return false;
+  const unsigned char* b = reinterpret_cast<const sockaddr_in6*>(sa)->sin6_addr.s6_addr;
+  static constexpr unsigned char kMapped[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
+  if (std::memcmp(b, kMapped, 12) == 0)
+    return isLocalV4((std::uint32_t(b[12]) << 24) | (b[13] << 16) | (b[14] << 8) | b[15]);
+  static constexpr unsigned char kZero[15] = {};
+  const bool loopbackOrUnspecified = std::memcmp(b, kZero, 15) == 0 && b[15] <= 1;
+  return loopbackOrUnspecified || (b[0] & 0xFE) == 0xFC || (b[0] == 0xFE && (b[1] & 0xC0) == 0x80);
+}
+
+// The address of a socket address as text ("127.0.0.1", "::1").
+std::string addressText(const sockaddr* sa) {
+  char text[INET6_ADDRSTRLEN] = {};
+  const void* raw = sa->sa_family == AF_INET ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in*>(sa)->sin_addr)
+                                             : static_cast<const void*>(&reinterpret_cast<const sockaddr_in6*>(sa)->sin6_addr);
+  return inet_ntop(sa->sa_family, raw, text, sizeof text) ? text : "";
+}
+
+// The local addresses a request may connect to: the one its URL itself names (a local test server,
+// a demo feed), and nothing else; redirects to any other local or private address are refused.
+std::vector<std::string> localAddressesNamedBy(const std::string& url) {
+  CURLU* u = curl_url();
+  char* host = nullptr;
+  std::vector<std::string> allowed;
+  if (u && curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+      curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+    std::string h = host;
+    if (h.size() > 2 && h.front() == '[' && h.back() == ']') h = h.substr(1, h.size() - 2);
+    sockaddr_in v4{};
+    sockaddr_in6 v6{};
+    if (h == "localhost") {
+      allowed = {"127.0.0.1", "::1"};
+    } else if (inet_pton(AF_INET, h.c_str(), &v4.sin_addr) == 1) {
+      v4.sin_family = AF_INET;
+      allowed = {addressText(reinterpret_cast<sockaddr*>(&v4))};
+    } else if (inet_pton(AF_INET6, h.c_str(), &v6.sin6_addr) == 1) {
+      v6.sin6_family = AF_INET6;
+      allowed = {addressText(reinterpret_cast<sockaddr*>(&v6))};
+    }
+  }
+  curl_free(host);
+  curl_url_cleanup(u);
+  return allowed;
+}
+
 }  // namespace
 
 struct Web::Job {
@@ -34,6 +94,8 @@ struct Web::Job {
   CURL* easy = nullptr;
   std::string body;
   bool tooLarge = false;
+  std::vector<std::string> localAllowed;  // the local address the URL itself names, if any
+  bool refusedLocal = false;
   char curlError[CURL_ERROR_SIZE] = {};
   WebResult result;
 
@@ -49,9 +111,24 @@ struct Web::Job {
     return n;
   }
 
+  // Every connection, the first and each one a redirect opens, goes through here.
+  static curl_socket_t openSocket(void* user, curlsocktype, curl_sockaddr* address) {
+    auto* job = static_cast<Job*>(user);
+    const sockaddr* to = &address->addr;
+    if (isLocalAddress(to) &&
+        std::find(job->localAllowed.begin(), job->localAllowed.end(), addressText(to)) == job->localAllowed.end()) {
+      job->refusedLocal = true;
+      return CURL_SOCKET_BAD;
+    }
+    return ::socket(address->family, address->socktype, address->protocol);
+  }
+
   bool setUp() {
     easy = curl_easy_init();
     if (!easy) return false;
+    localAllowed = localAddressesNamedBy(url);
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &Job::openSocket);
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, this);
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, curlError);
@@ -82,6 +159,8 @@ struct Web::Job {
     if (code == CURLE_OK) {
       result.received = true;
       curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.status);
+    } else if (refusedLocal) {
+      result.error = "refused to connect to a local or private address";
     } else if (tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
       result.error = "response larger than " + std::to_string(maxBytes) + " bytes";
     } else {

@@ -12,16 +12,16 @@ void Drag::describe(TypeBuilder<Drag>& t) {
 
 void Drag::start() { rigidbody2 = object().getComponent<RigidBody2D>(); }
 
-void Drag::onPointerDown(const PointerEvent&) { grab(object()); }
+void Drag::onPointerDown(const PointerEvent& e) { grab(object(), e); }
 
-void Drag::onPointerDrag(const PointerEvent&) {
-  std::optional<Vec3> to = heldPosition();
+void Drag::onPointerDrag(const PointerEvent& e) {
+  std::optional<Vec3> to = heldPosition(e);
   if (!to) return;
   object().setPosition({to->x, to->y, 0.0f});
 }
 
-void Drag::onPointerUp(const PointerEvent&) {
-  if (grabbed()) release();
+void Drag::onPointerUp(const PointerEvent& e) {
+  if (grabbed()) release(e);
 }
 
 }  // namespace rd

@@ -1,10 +1,10 @@
 #include "sandbox/interaction/drag_throw.h"
 
+#include "game/balance.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/rigid_body.h"
-#include "sandbox/ragdoll/balance.h"
 
 namespace rd {
 
@@ -33,16 +33,16 @@ void DragThrow::update() {
   object().setLocalRotation(object().localRotation() * rotationZ(turn));
 }
 
-void DragThrow::onPointerDown(const PointerEvent&) {
+void DragThrow::onPointerDown(const PointerEvent& e) {
   Object* moved = TransformObject.get();
-  if (!moved || !grab(*moved)) return;
+  if (!moved || !grab(*moved, e)) return;
   MouseDown = true;
   hold(true);
 }
 
-void DragThrow::onPointerDrag(const PointerEvent&) {
+void DragThrow::onPointerDrag(const PointerEvent& e) {
   Object* moved = TransformObject.get();
-  std::optional<Vec3> to = heldPosition();
+  std::optional<Vec3> to = heldPosition(e);
   if (!moved || !to) return;
   moved->setPosition(*to);
   // The finger carries the body: it keeps no fall speed of its own for the release to add.
@@ -52,9 +52,9 @@ void DragThrow::onPointerDrag(const PointerEvent&) {
   }
 }
 
-void DragThrow::onPointerUp(const PointerEvent&) {
+void DragThrow::onPointerUp(const PointerEvent& e) {
   if (!grabbed()) return;
-  release();
+  release(e);
   hold(false);
   if (RigidBody2D* body = rigidbody2.get())
     body->addForce(throwForce(mouseSpeed, speed), RigidBody2D::ForceMode::Force);

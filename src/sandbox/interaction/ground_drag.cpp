@@ -11,19 +11,19 @@ void GroundDrag::describe(TypeBuilder<GroundDrag>& t) {
 
 void GroundDrag::start() { TransformObject = &object(); }
 
-void GroundDrag::onPointerDown(const PointerEvent&) {
+void GroundDrag::onPointerDown(const PointerEvent& e) {
   Object* moved = TransformObject.get();
-  if (moved && grab(*moved)) MouseDown = true;
+  if (moved && grab(*moved, e)) MouseDown = true;
 }
 
-void GroundDrag::onPointerDrag(const PointerEvent&) {
+void GroundDrag::onPointerDrag(const PointerEvent& e) {
   Object* moved = TransformObject.get();
-  std::optional<Vec3> to = heldPosition();
+  std::optional<Vec3> to = heldPosition(e);
   if (moved && to) moved->setPosition(*to);
 }
 
-void GroundDrag::onPointerUp(const PointerEvent&) {
-  if (grabbed()) release();
+void GroundDrag::onPointerUp(const PointerEvent& e) {
+  if (grabbed()) release(e);
   MouseDown = false;
 }
 

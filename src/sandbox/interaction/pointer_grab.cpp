@@ -1,7 +1,6 @@
 #include "sandbox/interaction/pointer_grab.h"
 
 #include "platform/core/object.h"
-#include "platform/input/input_module.h"
 #include "platform/render/camera.h"
 
 namespace rd {
@@ -23,16 +22,16 @@ Vec3 worldOf(const Camera& camera, Vec3 screen) {
 
 }  // namespace
 
-Vec3 PointerGrab::pointerScreen() {
-  Vec2 px = input().pointerPosition();
+Vec3 PointerGrab::follow(const PointerEvent& e) {
+  Vec2 px = e.pixel;
   if (Camera* camera = Camera::main()) px = flip(*camera, px);
-  return {px.x, px.y, 0.0f};
+  return lastPointer_ = {px.x, px.y, 0.0f};
 }
 
-bool PointerGrab::grab(const Object& held) {
+bool PointerGrab::grab(const Object& held, const PointerEvent& press) {
   Camera* camera = Camera::main();
   if (!camera) return false;
-  oldMouse = pointerScreen();
+  oldMouse = follow(press);
   screenPoint = screenOf(*camera, held.position());
   offset = held.position() - worldOf(*camera, {oldMouse.x, oldMouse.y, screenPoint.z});
   grabbed_ = everGrabbed_ = true;
@@ -40,14 +39,15 @@ bool PointerGrab::grab(const Object& held) {
   return true;
 }
 
-std::optional<Vec3> PointerGrab::heldPosition() const {
+std::optional<Vec3> PointerGrab::heldPosition(const PointerEvent& drag) {
   Camera* camera = Camera::main();
   if (!grabbed_ || !camera) return std::nullopt;
-  Vec3 pointer = pointerScreen();
+  Vec3 pointer = follow(drag);
   return worldOf(*camera, {pointer.x, pointer.y, screenPoint.z}) + offset;
 }
 
-void PointerGrab::release() {
+void PointerGrab::release(const PointerEvent& up) {
+  follow(up);
   measureSwipe();
   grabbed_ = false;
 }
@@ -64,6 +64,6 @@ bool PointerGrab::anyHeld() {
   return !held.empty();
 }
 
-void PointerGrab::measureSwipe() { mouseSpeed = oldMouse - pointerScreen(); }
+void PointerGrab::measureSwipe() { mouseSpeed = oldMouse - lastPointer_; }
 
 }  // namespace rd

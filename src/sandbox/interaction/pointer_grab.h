@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/pointer_event.h"
 #include "platform/core/registry.h"
 
 namespace rd {
@@ -18,8 +19,6 @@ public:
   Vec3 oldMouse{0.0f};     // pointer's screen position at the press
   Vec3 mouseSpeed{0.0f};   // pixels: the pointer's screen position at the press minus where it is now
 
-  // The pointer's screen position now (z 0).
-  static Vec3 pointerScreen();
   // Whether the finger holds something in the world now. The follow camera keeps still meanwhile:
   // a view that followed a dragged player would carry the point under the finger away with it.
   static bool anyHeld();
@@ -33,15 +32,15 @@ protected:
         .field("mouseSpeed", &PointerGrab::mouseSpeed);
   }
 
-  // The press: remembers the pointer, the object's screen position and the grab offset.
-  // False (nothing changed) when the scene has no camera.
-  bool grab(const Object& held);
-  // Where the grabbed object goes now: the world point under the finger at the depth of the press
-  // plus the grab offset. Nothing without a grab or a camera.
-  std::optional<Vec3> heldPosition() const;
-  // The release: mouseSpeed = oldMouse - the pointer's screen position now; the grab ends.
-  void release();
-  // mouseSpeed = oldMouse - the pointer's screen position now.
+  // The press of the finger in `press`: remembers it, the object's screen position and the grab
+  // offset. False (nothing changed) when the scene has no camera.
+  bool grab(const Object& held, const PointerEvent& press);
+  // Where the grabbed object goes as the finger drags: the world point under the finger at the
+  // depth of the press plus the grab offset. Nothing without a grab or a camera.
+  std::optional<Vec3> heldPosition(const PointerEvent& drag);
+  // The release: mouseSpeed = oldMouse - where the finger lifted; the grab ends.
+  void release(const PointerEvent& up);
+  // mouseSpeed = oldMouse - where the finger was last seen.
   void measureSwipe();
   bool grabbed() const { return grabbed_; }
   // Whether the finger has ever pressed on it: before that there is no press point to measure from.
@@ -50,6 +49,10 @@ protected:
 private:
   static std::vector<Ref<PointerGrab>>& holders();
 
+  // The finger's screen position (z 0) in the event, remembered as the last seen.
+  Vec3 follow(const PointerEvent& e);
+
+  Vec3 lastPointer_{0.0f};  // the finger's screen position in its last event
   bool grabbed_ = false;
   bool everGrabbed_ = false;
 };

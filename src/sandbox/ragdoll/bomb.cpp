@@ -1,5 +1,6 @@
 #include "sandbox/ragdoll/bomb.h"
 
+#include "platform/core/behaviour_kit.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 
@@ -12,7 +13,7 @@ void Bomb::BlastFX() {
     logLine("Bomb: " + object().path() + " has no blast effect");
     return;
   }
-  engine().instantiate(FX.name, object().position(), Quat(1, 0, 0, 0));
+  spawn(*this, FX, object().position());
 }
 
 }  // namespace rd

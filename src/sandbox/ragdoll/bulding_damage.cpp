@@ -1,8 +1,8 @@
 #include "sandbox/ragdoll/bulding_damage.h"
 
+#include "game/damage.h"
 #include "platform/core/object.h"
 #include "platform/physics/fracture.h"
-#include "sandbox/ragdoll/damage.h"
 
 namespace rd {
 

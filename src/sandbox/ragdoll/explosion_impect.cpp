@@ -2,10 +2,10 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/balance.h"
 #include "platform/core/object.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/rigid_body.h"
-#include "sandbox/ragdoll/balance.h"
 
 namespace rd {
 

@@ -1,8 +1,8 @@
 #include "sandbox/ragdoll/free_body_parts.h"
 
+#include "game/balance.h"
 #include "platform/core/object.h"
 #include "platform/render/sprite_renderer.h"
-#include "sandbox/ragdoll/balance.h"
 
 namespace rd {
 

@@ -1,5 +1,8 @@
 #include "sandbox/ragdoll/health.h"
 
+#include "game/damage.h"
+#include "game/hit_effect.h"
+#include "platform/core/behaviour_kit.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
 #include "platform/physics/collision.h"
@@ -7,13 +10,11 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/ui_image.h"
 #include "sandbox/manger.h"
-#include "sandbox/ragdoll/damage.h"
 #include "sandbox/ragdoll/sound_controol.h"
 
 namespace rd {
 
 namespace {
-constexpr std::string_view kEnemyTag = "Enemy";
 // Absolute points, the same whatever the total.
 constexpr float kFirstPart = 80, kSecondPart = 60, kThirdPart = 40, kBlowUp = 20;
 // Children 0 and 1 of a prop are its frame and are never shed.
@@ -42,11 +43,8 @@ void Health::start() {
 }
 
 void Health::onCollisionEnter(const Collision2D& collision) {
-  if (!collision.object || !collision.object->compareTag(kEnemyTag)) return;
-  if (Manger* m = manger.get(); m && !m->Sparks.empty())
-    for (const ContactPoint2D& p : collision.contacts)
-      engine().instantiate(m->Sparks.name, Vec3(p.point.x, p.point.y, 0.0f), Quat(1, 0, 0, 0));
-  if (auto* marker = collision.object->getComponent<::rd::Damage>()) Damage(*marker);
+  Manger* m = manger.get();
+  if (const ::rd::Damage* marker = enemyHit(*this, collision, m ? m->Sparks : TemplateRef{})) Damage(*marker);
 }
 
 void Health::Damage(const ::rd::Damage& damage) {
@@ -71,7 +69,7 @@ void Health::Parts() {
 
 void Health::Blast() {
   if (Manger* m = manger.get(); isBlast && m && !m->BlastFX.empty())
-    engine().instantiate(m->BlastFX.name, object().position(), Quat(1, 0, 0, 0));
+    spawn(*this, m->BlastFX, object().position());
   object().setActive(false);
 }
 

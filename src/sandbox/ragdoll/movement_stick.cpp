@@ -1,5 +1,6 @@
 #include "sandbox/ragdoll/movement_stick.h"
 
+#include "platform/core/behaviour_kit.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/input/input_module.h"
@@ -51,13 +52,7 @@ void MovementStick::start() {
     logLine("MovementStick: " + object().path() + " is marked IsFreeToPlay but the scene has no Manger");
     return;
   }
-  changePlayerListener_ = manger->ChangePlayer.addListener([this] { ChangeMainPlayer(); });
-}
-
-void MovementStick::onDestroy() {
-  if (!changePlayerListener_) return;
-  if (Manger* manger = Manger::intence.get()) manger->ChangePlayer.removeListener(changePlayerListener_);
-  changePlayerListener_ = 0;
+  onChangePlayer_ = Subscription(manger->ChangePlayer, *manger, [this] { ChangeMainPlayer(); });
 }
 
 void MovementStick::update() {
@@ -114,7 +109,7 @@ void MovementStick::Jump() {
 }
 
 void MovementStick::ChangeMainPlayer() {
-  if (Object* arrow = Arrow.get()) arrow->setActive(false);
+  hide(Arrow);
   setEnabled(false);
 }
 

@@ -5,7 +5,7 @@
 // the sandbox it is switched on only while its ragdoll is the main player.
 #include <string>
 
-#include "platform/core/event.h"
+#include "platform/core/behaviour_kit.h"
 #include "platform/core/registry.h"
 
 namespace rd {
@@ -42,13 +42,12 @@ public:
 
   void start() override;
   void update() override;
-  void onDestroy() override;
 
 private:
   void play(const char* state);
   Routine kick(Ref<RigidBody2D> first, Ref<RigidBody2D> second, float direction, float wait);
 
-  Event::ListenerId changePlayerListener_ = 0;
+  Subscription onChangePlayer_;
 };
 
 }  // namespace rd

@@ -1,5 +1,6 @@
 #include "sandbox/ragdoll/player_handler.h"
 
+#include "game/dress.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/random.h"
@@ -8,12 +9,6 @@
 #include "shell/item_change.h"
 
 namespace rd {
-
-namespace {
-void wear(const Ref<SpriteRenderer>& part, const SpritePtr& sprite) {
-  if (SpriteRenderer* r = part.get()) r->sprite = sprite;
-}
-}  // namespace
 
 void PlayerHandler::describe(TypeBuilder<PlayerHandler>& t) {
   t.field("RBisOff", &PlayerHandler::RBisOff)
@@ -50,16 +45,8 @@ void PlayerHandler::wearRandomEnemySkin() {
     return;
   }
   const Skin& s = table[static_cast<size_t>(Random::range(0, static_cast<int>(table.size())))];
-  wear(Head, s.Head);
-  wear(Chest, s.Chest);
-  wear(Stomch, s.Stomch);
-  wear(Hips, s.Hips);
-  wear(Leg, s.Leg);
-  wear(Leg1, s.Leg);
-  wear(Foot, s.Foot);
-  wear(Foot1, s.Foot);
-  wear(Hand, s.Hand);
-  wear(Elbow, s.Elbow);
+  dress(s, {.Head = Head, .Chest = Chest, .Stomch = Stomch, .Hips = Hips, .Leg = Leg, .Leg1 = Leg1, .Foot = Foot,
+            .Foot1 = Foot1, .Hand = Hand, .Hand1 = {}, .Elbow = Elbow, .Elbow1 = {}});
 }
 
 void PlayerHandler::RBOn() {

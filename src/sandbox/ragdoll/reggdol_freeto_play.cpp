@@ -12,10 +12,6 @@
 namespace rd {
 
 namespace {
-void wear(const Ref<SpriteRenderer>& part, const SpritePtr& sprite) {
-  if (SpriteRenderer* r = part.get()) r->sprite = sprite;
-}
-
 // Entry i of `table`, or null with one log line naming the table.
 const Skin* entry(const std::vector<Skin>& table, int i, const char* tableName) {
   if (i >= 0 && i < static_cast<int>(table.size())) return &table[static_cast<size_t>(i)];
@@ -59,7 +55,7 @@ void ReggdolFreetoPlay::ChangeSkin(int i) {
     return;
   }
   EnemySkins = carrier->EnemySkins;
-  if (const Skin* skin = entry(EnemySkins, i, "the carrier's EnemySkins")) dress(*skin);
+  if (const Skin* skin = entry(EnemySkins, i, "the carrier's EnemySkins")) dress(*skin, parts());
 }
 
 void ReggdolFreetoPlay::ChangeNormal(int i) {
@@ -68,22 +64,12 @@ void ReggdolFreetoPlay::ChangeNormal(int i) {
     logLine("ReggdolFreetoPlay: no NormalCharactor in the scene to take normal skins from");
     return;
   }
-  if (const Skin* skin = entry(holder->NormalRegdool, i, "NormalRegdool")) dress(*skin);
+  if (const Skin* skin = entry(holder->NormalRegdool, i, "NormalRegdool")) dress(*skin, parts());
 }
 
-void ReggdolFreetoPlay::dress(const Skin& skin) {
-  wear(Head, skin.Head);
-  wear(Chest, skin.Chest);
-  wear(Stomch, skin.Stomch);
-  wear(Hips, skin.Hips);
-  wear(Leg, skin.Leg);
-  wear(Leg1, skin.Leg);
-  wear(Foot, skin.Foot);
-  wear(Foot1, skin.Foot);
-  wear(Hand, skin.Hand);
-  wear(Hand1, skin.Hand);
-  wear(Elbow, skin.Elbow);
-  wear(Elbow1, skin.Elbow);
+SkinParts ReggdolFreetoPlay::parts() const {
+  return {.Head = Head, .Chest = Chest, .Stomch = Stomch, .Hips = Hips, .Leg = Leg, .Leg1 = Leg1, .Foot = Foot,
+          .Foot1 = Foot1, .Hand = Hand, .Hand1 = Hand1, .Elbow = Elbow, .Elbow1 = Elbow1};
 }
 
 }  // namespace rd

@@ -4,6 +4,7 @@
 // made; a ragdoll marked random picks an enemy skin itself on its first frame.
 #include <vector>
 
+#include "game/dress.h"
 #include "platform/core/registry.h"
 #include "shell/skin.h"
 
@@ -28,7 +29,7 @@ public:
   void start() override;
 
 private:
-  void dress(const Skin& skin);
+  SkinParts parts() const;
 };
 
 }  // namespace rd

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <string_view>
 
+#include "game/damage.h"
+#include "platform/core/behaviour_kit.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collision.h"
 #include "platform/render/sprite_renderer.h"
 #include "sandbox/manger.h"
-#include "sandbox/ragdoll/damage.h"
 
 namespace rd {
 
@@ -55,7 +56,7 @@ void WornPart::onCollisionEnter(const Collision2D& collision) {
   if (!collision.object || !collision.object->compareTag(kEnemyTag)) return;
   if (!Blood.empty())
     for (const ContactPoint2D& p : collision.contacts)
-      engine().instantiate(Blood.name, Vec3(p.point.x, p.point.y, 0.0f), Quat(1, 0, 0, 0));
+      spawn(*this, Blood, Vec3(p.point.x, p.point.y, 0.0f));
   if (auto* marker = collision.object->getComponent<::rd::Damage>()) h = extraLoss(marker->DamgeValue);
   Damage();
 }

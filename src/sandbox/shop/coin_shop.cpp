@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/behaviour_kit.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
@@ -13,7 +14,7 @@ namespace rd {
 void CoinShop::start() {
   Coin = keys::kCoins.read();
   manger = Manger::intence.get();
-  if (Object* panel = RewadPanel.get()) panel->setActive(false);
+  hide(RewadPanel);
   CoinUpdate();
 }
 
@@ -29,7 +30,7 @@ void CoinShop::Buy(int ItemCode) {
 void CoinShop::SpawnItems(int Code, int Ammount) {
   Coin = keys::kCoins.read();
   if (Coin < Ammount) {
-    if (Object* panel = RewadPanel.get()) panel->setActive(true);
+    show(RewadPanel);
     return;
   }
   if (!spawn(Code)) {

@@ -1,5 +1,6 @@
 #include "sandbox/vehicles/car_controllers.h"
 
+#include "platform/core/behaviour_kit.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/input/input_module.h"
@@ -35,13 +36,13 @@ void carControllers::Right() { Translation = 1; }
 void carControllers::ButtonExit() { Translation = 0; }
 
 void carControllers::ChangeMainPlayer() {
-  if (Object* arrow = Arrow.get()) arrow->setActive(false);
+  hide(Arrow);
   setEnabled(false);
 }
 
 void carControllers::start() {
   if (Manger* manger = Manger::intence.get())
-    listener_ = manger->ChangePlayer.addListener([this] { ChangeMainPlayer(); });
+    onChangePlayer_ = Subscription(manger->ChangePlayer, *manger, [this] { ChangeMainPlayer(); });
   wheelJoint2Ds.clear();
   for (WheelJoint2D* joint : object().getComponentsInChildren<WheelJoint2D>()) wheelJoint2Ds.push_back(joint);
   if (wheelJoint2Ds.size() < 2)
@@ -50,15 +51,11 @@ void carControllers::start() {
   frontwheel = wheelJoint2Ds.size() > 0 ? wheelJoint2Ds[0] : nullptr;
   backwheel = wheelJoint2Ds.size() > 1 ? wheelJoint2Ds[1] : nullptr;
   Arrow = object().child(0);
-  if (Object* arrow = Arrow.get()) arrow->setActive(false);
+  hide(Arrow);
 }
 
 void carControllers::onDisable() { coast(); }
 
-void carControllers::onDestroy() {
-  if (Manger* manger = Manger::intence.get(); manger && listener_) manger->ChangePlayer.removeListener(listener_);
-  listener_ = 0;
-}
 
 void carControllers::update() {
   const Input& in = input();

@@ -4,7 +4,7 @@
 // It lets go, hiding its selection arrow, whenever the manager hands control to another player.
 #include <vector>
 
-#include "platform/core/event.h"
+#include "platform/core/behaviour_kit.h"
 #include "platform/core/registry.h"
 #include "platform/physics/joint.h"
 
@@ -39,13 +39,12 @@ public:
   void update() override;
   // A vehicle nobody drives rolls freely: its motors do not keep the last push.
   void onDisable() override;
-  void onDestroy() override;
 
 private:
   void drive(float motorSpeed, float torque);
   void coast();
 
-  Event::ListenerId listener_ = 0;
+  Subscription onChangePlayer_;
 };
 
 }  // namespace rd

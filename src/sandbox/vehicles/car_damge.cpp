@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "game/damage.h"
+#include "game/hit_effect.h"
+#include "platform/core/behaviour_kit.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/physics/collision.h"
 #include "sandbox/manger.h"
-#include "sandbox/ragdoll/damage.h"
 #include "sandbox/ragdoll/sound_controol.h"
 #include "sandbox/vehicles/loose_part.h"
 
@@ -39,11 +41,8 @@ void CarDamge::start() {
 }
 
 void CarDamge::onCollisionEnter(const Collision2D& collision) {
-  if (!collision.object || !collision.object->compareTag(kEnemyTag)) return;
-  if (Manger* m = manger.get(); m && !m->Sparks.empty())
-    for (const ContactPoint2D& p : collision.contacts)
-      engine().instantiate(m->Sparks.name, Vec3(p.point.x, p.point.y, 0.0f), Quat(1, 0, 0, 0));
-  if (auto* marker = collision.object->getComponent<::rd::Damage>()) Damage(*marker);
+  Manger* m = manger.get();
+  if (const ::rd::Damage* marker = enemyHit(*this, collision, m ? m->Sparks : TemplateRef{})) Damage(*marker);
 }
 
 void CarDamge::Damage(const ::rd::Damage& damage) {
@@ -67,7 +66,7 @@ void CarDamge::Parts() {
 
 void CarDamge::Blast() {
   Manger* m = manger.get();
-  if (m && !m->BlastFX.empty()) engine().instantiate(m->BlastFX.name, object().position(), Quat(1, 0, 0, 0));
+  if (m && !m->BlastFX.empty()) spawn(*this, m->BlastFX, object().position());
   if (Object* wreck = object().child(kWreck)) shedPart(*wreck, vehicle());
   if (m) m->ChangePlayerEvent();
   Object* root = object().parent();

@@ -27,21 +27,35 @@ struct BrokenCase {
   const char* reason;  // a fragment of the message
 };
 
-TEST(Wav, RejectsBrokenAndUnsupportedFilesWithAReason) {
+TEST(Wav, OtherSampleLayoutsBecomeSixteenBitMonoOrStereo) {
+  const std::vector<std::int16_t> some = {1000, 2000, 3000, 4000, 5000, 6000};
+  std::string error;
+  auto surround = parseWav(makeWav({.channels = 6, .samples = some}), error);
+  ASSERT_TRUE(surround) << error;
+  EXPECT_EQ(surround->channels, 2);
+  EXPECT_EQ(surround->frames(), 1);
+  auto bytes = makeWav({.bits = 8, .samples = {0x7F80, 0x01FF}});  // four 8-bit samples: 128 127 255 1
+  auto eight = parseWav(bytes, error);
+  ASSERT_TRUE(eight) << error;
+  ASSERT_EQ(eight->frames(), 4);
+  EXPECT_EQ(eight->samples[0], 0);           // 128 is silence
+  EXPECT_GT(eight->samples[2], 30000);       // 255 is near the top
+  EXPECT_LT(eight->samples[3], -30000);      // 1 is near the bottom
+}
+
+TEST(Wav, RejectsBrokenFilesWithAReason) {
   const std::vector<std::int16_t> some = {1, 2, 3, 4};
   const std::string text = "hello, not a sound";
   auto truncated = makeWav({.samples = some, .dataSizeOverride = 1000});
   const BrokenCase cases[] = {
-      {"empty", {}, "not a RIFF/WAVE file"},
-      {"text", {text.begin(), text.end()}, "not a RIFF/WAVE file"},
-      {"float samples", makeWav({.format = 3, .samples = some}), "not PCM"},
-      {"8-bit", makeWav({.bits = 8, .samples = some}), "8-bit samples"},
-      {"surround", makeWav({.channels = 6, .samples = some}), "6 channels"},
-      {"zero rate", makeWav({.sampleRate = 0, .samples = some}), "sample rate 0"},
-      {"no data", makeWav({.samples = some, .withData = false}), "no data chunk"},
+      {"empty", {}, "not a usable WAV file"},
+      {"text", {text.begin(), text.end()}, "not a usable WAV file"},
+      {"unknown encoding", makeWav({.format = 77, .samples = some}), "not a usable WAV file"},
+      {"zero rate", makeWav({.sampleRate = 0, .samples = some}), "not a usable WAV file"},
+      {"no data", makeWav({.samples = some, .withData = false}), "not a usable WAV file"},
       {"empty data", makeWav({.samples = {}}), "no samples"},
-      {"truncated", truncated, "past the end"},
-      {"cut inside the header", {truncated.begin(), truncated.begin() + 30}, "past the end"},
+      {"truncated", truncated, "not a usable WAV file"},
+      {"cut inside the header", {truncated.begin(), truncated.begin() + 30}, "not a usable WAV file"},
   };
   for (const auto& c : cases) {
     std::string error;

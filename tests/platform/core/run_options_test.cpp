@@ -11,7 +11,7 @@ TEST(RunOptions, ParsesTheHeadlessForm) {
   std::string err;
   auto o = parseRunOptions({"--headless", "--scene", "Game", "--seconds", "3", "--dt", "0.02", "--seed", "7",
                             "--screenshot", "1.5:a.png", "--screenshot", "2:b.png", "--ads", "none",
-                            "--window", "720x1280", "--lang", "RU"},
+                            "--window", "720x1280", "--lang", "RU", "--platform", "mobile"},
                            err);
   ASSERT_TRUE(o) << err;
   EXPECT_TRUE(o->headless);
@@ -21,12 +21,38 @@ TEST(RunOptions, ParsesTheHeadlessForm) {
   ASSERT_EQ(o->screenshots.size(), 2u);
   EXPECT_EQ(o->screenshots[0].second, "a.png");
   EXPECT_EQ(o->windowHeight, 1280);
+  EXPECT_EQ(o->platform, "mobile");
+  EXPECT_FALSE(o->renderEvery);
+  EXPECT_TRUE(parseRunOptions({"--render", "every"}, err)->renderEvery);
+  EXPECT_FALSE(parseRunOptions({"--render", "captured"}, err)->renderEvery);
+}
+
+TEST(RunOptions, ValuesMayBeJoinedWithEqualsAndOldSpellingsStillWork) {
+  std::string err;
+  auto o = parseRunOptions({"--scene=Crush Mod", "--seconds=2.5", "--prefs", "p.json", "--assets=data", "-h", "-v"}, err);
+  ASSERT_TRUE(o) << err;
+  EXPECT_EQ(o->scene, "Crush Mod");
+  EXPECT_DOUBLE_EQ(*o->seconds, 2.5);
+  EXPECT_EQ(o->prefsFile, "p.json");
+  EXPECT_EQ(o->assets, "data");
+  EXPECT_TRUE(o->help && o->version);
+  o = parseRunOptions({"--userdir=u.json", "--datadir", "d"}, err);
+  ASSERT_TRUE(o) << err;
+  EXPECT_EQ(o->prefsFile, "u.json");
+  EXPECT_EQ(o->assets, "d");
+  // Every flag is in the help with what it does.
+  const std::string help = usageText();
+  for (const char* flag : {"--headless", "--scene NAME", "--userdir FILE, --prefs", "--datadir DIR, --assets", "--render WHEN",
+                           "--help, -h", "Escape", "saves:"})
+    EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }
 
 TEST(RunOptions, RefusesBadFlagsAndValues) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--bogus"}, {"--seconds"}, {"--seconds", "-1"}, {"--dt", "0"}, {"--seed", "x"},
-      {"--screenshot", "soon.png"}, {"--ads", "some"}, {"--window", "12x"}, {"--lang", "e n"}, {"--scene", ""}};
+      {"--bogus"}, {"--seconds"}, {"--seconds", "-1"}, {"--dt", "0"}, {"--seconds", "1e308"}, {"--dt", "1e-300"},
+      {"--window", "99999999999x720"}, {"--window", "1280x"}, {"--seed", "x"},
+      {"--screenshot", "soon.png"}, {"--ads", "some"}, {"--window", "12x"}, {"--lang", "e n"}, {"--scene", ""},
+      {"--render"}, {"--render", "some"}, {"--headless=yes"}, {"--seconds="}, {"-x"}, {"--platform", "tablet"}};
   for (auto& args : bad) {
     std::string err;
     EXPECT_FALSE(parseRunOptions(args, err)) << args[0];
@@ -69,6 +95,7 @@ TEST(InputScript, AMalformedLineNamesItsNumber) {
       {"1 button Jump sideways\n", "in.txt:1: button needs NAME down|up"},
       {"1 jump\n", "in.txt:1: unknown event 'jump'"},
       {"1 up 2 3 4 5\n", "in.txt:1: unexpected '5'"},
+      {"1 \x1b[2J\xff\n", "in.txt:1: unknown event '\\x1b[2J\\xff'"},
       {"1 down 2 3 thumb\n", "in.txt:1: finger id 'thumb' is not 0 to 9"},
       {"1 move 2 3 10\n", "in.txt:1: finger id '10' is not 0 to 9"},
       {"1 rdown 2 3 1\n", "in.txt:1: unexpected '1'"},

@@ -135,6 +135,14 @@ TEST_F(SceneLoadTest, BadSceneFilesFailWithOneMessage) {
       {R"({"objects": [{"name": "A", "positon": [1, 2]}]})", "bad.json: object 'A': unknown key 'positon'"},
       {R"({"objects": [{"template": "ghost"}]})", "no template 'ghost'"},
       {R"({"objects": [{"name": "A", "layer": 40}]})", "layer must be 0 to 31"},
+      // Numbers a double cannot hold, or the field's type cannot: one message, never an abort.
+      {R"({"objects": [{"name": "A", "position": [1e400, 0]}]})", "bad.json: not valid JSON"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "count": 1e100}]}]})",
+       "Recorder.count: integer out of range"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "count": 18446744073709551615}]}]})",
+       "Recorder.count: integer out of range"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "speed": 1e300}]}]})",
+       "Recorder.speed: number out of range"},
   };
   for (const Case& c : cases) {
     size_t before = engine.scene().objectCount();

@@ -11,7 +11,7 @@
 #include "platform/physics/outline_collider.h"
 #include "platform/physics/polygon_collider.h"
 #include "platform/physics/rope.h"
-#include "platform/physics/sprite_pixels.h"
+#include "platform/render/sprite_pixels.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace rd::physics_test {

@@ -4,6 +4,7 @@
 #include "platform/core/object.h"
 #include "platform/core/registry.h"
 #include "platform/render/camera.h"
+#include "platform/render/detail/sdl_color.h"
 #include "platform/render/image.h"
 #include "platform/render/register.h"
 #include "platform/render/render_module.h"

@@ -1,5 +1,7 @@
 #include "platform/render/renderer.h"
 
+#include <SDL.h>
+
 #include "platform/core/log.h"
 #include "render_test_util.h"
 

@@ -72,6 +72,27 @@ TEST(Sprite, BadFilesGiveOneLogLineAndAPlaceholder) {
   }
 }
 
+// The natural size is worked out per side and with units, as the rasteriser does, so a tiny file
+// cannot ask for gigabytes.
+TEST(Sprite, AnSvgIsRefusedWhenEitherSideIsTooLargeInAnyUnit) {
+  const std::pair<const char*, bool> cases[] = {
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="300in" viewBox="0 0 10 10"/>)", false},
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" height="300cm" viewBox="0 0 10 10"/>)", false},
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="9000" viewBox="0 0 10 10"/>)", false},
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="700pt" height="10000pt"/>)", false},
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9000 10"/>)", false},
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="1e400" height="10"/>)", false},
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="10in" viewBox="0 0 10 10"/>)", true},
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="50%" viewBox="0 0 64 32"/>)", true},
+  };
+  for (auto& [svg, usable] : cases) {
+    SCOPED_TRACE(svg);
+    LogCapture log;
+    SpritePtr sprite = Sprite::fromSvg(svg, "test.svg");
+    EXPECT_EQ(sprite->isPlaceholder(), !usable) << log.text();
+  }
+}
+
 TEST(SpriteLibrary, ReadsEachPathOnceAndReportsABadOneOnce) {
   SpriteLibrary library(std::string(RAGDOLL_TEST_DATA) + "/render");
   LogCapture log;

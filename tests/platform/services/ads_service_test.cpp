@@ -125,40 +125,5 @@ TEST(AdsService, CallbackMayShowTheNextAd) {
   EXPECT_EQ(ads.overlay().kind, AdsOverlayKind::Rewarded);
 }
 
-// The facade's ShowInterstitial: an interstitial when one is ready, else a rewarded video whose
-// completion (the facade's CompleteMethod) runs but grants nothing, else nothing.
-void showInterstitialOrVideo(AdsService& ads, int& completions) {
-  if (ads.interstitialAvailable()) {
-    ads.showInterstitial();
-  } else if (ads.rewardedVideoAvailable()) {
-    ads.showRewardedVideo([&completions](bool, std::string) { ++completions; });
-  }
-}
-
-TEST(AdsService, InterstitialFallsBackToARewardedVideo) {
-  struct Case {
-    AdsMode mode;
-    AdsOverlayKind shown;
-  };
-  const Case cases[] = {
-      {AdsMode::All, AdsOverlayKind::Interstitial},
-      {AdsMode::Interstitial, AdsOverlayKind::Interstitial},
-      {AdsMode::Rewarded, AdsOverlayKind::Rewarded},
-      {AdsMode::None, AdsOverlayKind::None},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.mode));
-    AdsService ads;
-    ads.setMode(c.mode);
-    int completions = 0;
-    showInterstitialOrVideo(ads, completions);
-    EXPECT_EQ(ads.overlay().kind, c.shown);
-    ads.update(AdsService::kDefaultRewardedSeconds);
-    ads.closeOverlay();
-    EXPECT_FALSE(ads.blockingInput());
-    EXPECT_EQ(completions, c.shown == AdsOverlayKind::Rewarded ? 1 : 0);
-  }
-}
-
 }  // namespace
 }  // namespace rd

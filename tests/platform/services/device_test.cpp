@@ -17,6 +17,15 @@ TEST(DeviceLanguage, OverrideIsReducedToTheLanguageCode) {
   setDeviceLanguageOverride("");
 }
 
+TEST(Platform, TheOverrideForcesEitherAnswer) {
+  setPlatformOverride(PlatformOverride::Mobile);
+  EXPECT_TRUE(isMobilePlatform());
+  setPlatformOverride(PlatformOverride::Desktop);
+  EXPECT_FALSE(isMobilePlatform());
+  setPlatformOverride(PlatformOverride::None);
+  EXPECT_FALSE(isMobilePlatform()) << "this build runs on a desktop";
+}
+
 TEST(CaptureFilePath, OnlySafeNamesGiveAPath) {
   struct Case {
     std::string name;

@@ -70,10 +70,16 @@ TEST(Picture, FailuresGiveTheVisiblePlaceholderWithAReason) {
   };
   std::string brokenPng = encodePng(test::gradientPicture(8, 8));
   brokenPng.resize(40);
+  // 45 bytes: a good IHDR, then a chunk whose length runs past the end (it once hung the decoder).
+  const std::string runaway = std::string("\x89PNG\r\n\x1a\n", 8) + test::bigEndian32(13) + "IHDR" +
+                              test::bigEndian32(8) + test::bigEndian32(8) + std::string("\x08\x06\x00\x00\x00", 5) +
+                              "CRC!" + test::bigEndian32(0xFFFF) + "IDAT" + "abcd";
   const Case cases[] = {
+      {"chunk past the end", runaway, "PNG chunks run past the end"},
+      {"no end chunk", encodePng(test::gradientPicture(8, 8)).substr(0, 57), "PNG chunks run past the end"},
       {"too wide", test::pngHeaderClaiming(4097, 16), "larger than 4096x4096"},
       {"too tall jpeg", test::jpegHeaderClaiming(16, 5000), "larger than 4096x4096"},
-      {"cut short", brokenPng, "cannot decode"},
+      {"cut short", brokenPng, "PNG chunks run past the end"},
       {"not a picture", "GIF89a....", "not a PNG or JPEG"},
   };
   for (const auto& c : cases) {

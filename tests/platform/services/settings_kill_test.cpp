@@ -72,8 +72,10 @@ TEST(SettingsStoreKill, KilledWhileSavingLeavesTheOldOrTheNewContents) {
     if (std::filesystem::exists(path + ".tmp")) ++killsMidSave;
     std::string text, error;
     ASSERT_EQ(readWholeFile(path, 1u << 20, text, error), ReadResult::Ok) << error;
-    auto entries = parseSettingsText(text, error);
-    ASSERT_TRUE(entries) << "round " << round << ": " << error;
+    auto parsed = parseSettingsText(text, error);
+    ASSERT_TRUE(parsed) << "round " << round << ": " << error;
+    ASSERT_TRUE(parsed->problems.empty()) << "round " << round << ": " << parsed->problems[0];
+    const SettingsEntries* entries = &parsed->entries;
     ASSERT_EQ(entries->size(), 3u);
     int step = std::get<std::int32_t>(entries->at("Step"));
     EXPECT_EQ(std::get<float>(entries->at("Half")), static_cast<float>(step) / 2.0f);

@@ -137,14 +137,7 @@ TEST(SettingsStore, BrokenFilesAreSetAsideAndTheStoreStartsEmpty) {
       {"truncated", good.substr(0, good.size() / 2)},
       {"binary garbage", readText(RAGDOLL_TEST_DATA "/services/garbage.bin")},
       {"top level array", R"([{"Coins": {"int": 1}}])"},
-      {"untyped value", R"({"Coins": 5})"},
-      {"value of the wrong type", R"({"Coins": {"int": "5"}})"},
-      {"fraction as int", R"({"Coins": {"int": 1.5}})"},
-      {"int beyond 32 bits", R"({"Coins": {"int": 4294967296}})"},
-      {"float beyond float range", R"({"sliderCam": {"float": 1e300}})"},
-      {"two types at once", R"({"Coins": {"int": 5, "float": 5.0}})"},
-      {"unknown type", R"({"Coins": {"bool": true}})"},
-      {"one bad entry among good ones", R"({"a": {"int": 1}, "b": {"string": 2}})"},
+      {"top level number", "12"},
       {"nested a million deep", R"({"Coins": )" + std::string(1000000, '[')},
   };
   for (const auto& c : cases) {
@@ -161,6 +154,55 @@ TEST(SettingsStore, BrokenFilesAreSetAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(readText(dir.file(aside[0])), c.text);  // kept byte for byte
     EXPECT_EQ(std::count(log.text().begin(), log.text().end(), '\n'), 1);
     EXPECT_TRUE(log.contains("moved it to")) << log.text();
+  }
+}
+
+// One unreadable entry costs that entry only: the others survive, the original is kept aside and
+// the cleaned file replaces it.
+TEST(SettingsStore, AnEntryThatDoesNotReadIsDroppedOrClampedAndTheRestSurvive) {
+  struct Case {
+    const char* name;
+    const char* bad;          // the entry "Bad" as written in the file
+    nlohmann::json expected;  // what "Bad" reads as afterwards; null: dropped
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"untyped value", "5", nullptr, "key \"Bad\" is dropped: it is not a typed value"},
+      {"untyped array", "[1, [2]]", nullptr, "key \"Bad\" is dropped: it is not one int, float or string value"},
+      {"value of the wrong type", R"({"int": "5"})", nullptr, "key \"Bad\" is dropped: it is not a int"},
+      {"fraction as int", R"({"int": 1.5})", nullptr, "key \"Bad\" is dropped: it is not a whole int"},
+      {"int beyond 32 bits", R"({"int": 99999999999999})", 2147483647, "key \"Bad\" was out of range and is clamped"},
+      {"int below 32 bits", R"({"int": -4294967296})", -2147483648LL, "key \"Bad\" was out of range and is clamped"},
+      {"huge unsigned int", R"({"int": 18446744073709551615})", 2147483647, "was out of range and is clamped"},
+      {"float beyond float range", R"({"float": 1e300})", 3.4028234663852886e38, "was out of range and is clamped"},
+      {"two types at once", R"({"int": 5, "float": 5.0})", nullptr, "key \"Bad\" is dropped: it has more than one value"},
+      {"unknown type", R"({"bool": true})", nullptr, "key \"Bad\" is dropped: it has an unknown type"},
+      {"no type", "{}", nullptr, "key \"Bad\" is dropped: it is not one int, float or string value"},
+      {"nested value", R"({"string": {"x": [1]}})", nullptr, "key \"Bad\" is dropped: it is not one int"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempFolder dir;
+    const auto path = dir.file("settings.json");
+    const std::string text = std::string(R"({"Coins": {"int": 1200}, "Bad": )") + c.bad +
+                             R"(, "LevelLoad": {"string": "Game"}})";
+    writeText(path, text);
+    LogCapture log;
+    {
+      SettingsStore store(path);
+      EXPECT_EQ(store.getInt("Coins"), 1200);
+      EXPECT_EQ(store.getString("LevelLoad"), "Game");
+      EXPECT_EQ(store.toJson().value("Bad", nlohmann::json()), c.expected);
+      EXPECT_FALSE(store.hasUnsavedChanges());
+    }
+    EXPECT_TRUE(log.contains(c.logged)) << log.text();
+    EXPECT_TRUE(log.contains("the original is kept as")) << log.text();
+    ASSERT_EQ(brokenFilesBeside(dir).size(), 1u);
+    EXPECT_EQ(readText(path + ".broken-1"), text);  // kept byte for byte
+    LogCapture again;
+    SettingsStore reopened(path);  // the cleaned file reads without a word
+    EXPECT_EQ(reopened.getInt("Coins"), 1200);
+    EXPECT_TRUE(again.text().empty()) << again.text();
   }
 }
 

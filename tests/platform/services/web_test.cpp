@@ -27,6 +27,9 @@ const WebResult& waitFor(Web& web, const WebHandle& request) {
 HttpTestServer makeServer() {
   const std::string smallPng = encodePng(test::gradientPicture(3, 2));
   return HttpTestServer({
+      // Another address of this machine than the one asked for: a feed must not reach it.
+      {"/to-local", HttpTestServer::reply("302 Found", "", "Location: http://127.0.0.2:9/secret\r\n")},
+      {"/to-private", HttpTestServer::reply("302 Found", "", "Location: http://10.11.12.13/secret\r\n")},
       {"/hello", HttpTestServer::reply("200 OK", "hello")},
       {"/moved", HttpTestServer::reply("302 Found", "", "Location: /hello\r\n")},
       {"/loop", HttpTestServer::reply("302 Found", "", "Location: /loop\r\n")},
@@ -53,6 +56,8 @@ TEST(Web, ResponsesAndRefusals) {
       {"/nothing-here", true, 404, "not found", ""},
       {"/loop", false, 0, "", "redirect"},
       {"/to-file", false, 0, "", "file"},
+      {"/to-local", false, 0, "", "refused to connect to a local or private address"},
+      {"/to-private", false, 0, "", "refused to connect to a local or private address"},
       {"/big-chunked", false, 0, "", "larger than 1048576 bytes"},
       {"/big-declared", false, 0, "", "larger than 1048576 bytes"},
       {"/silent", false, 0, "", "timed out"},

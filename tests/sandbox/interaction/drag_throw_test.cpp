@@ -7,7 +7,7 @@
 #include "sandbox/interaction/drag.h"
 #include "sandbox/interaction/drag_throw.h"
 #include "sandbox/interaction/ground_drag.h"
-#include "sandbox/ragdoll/balance.h"
+#include "game/balance.h"
 
 namespace rd::test {
 namespace {

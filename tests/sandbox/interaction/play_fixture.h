@@ -1,6 +1,6 @@
 #pragma once
-// A bare sandbox world for the interaction, vehicle and shop tests: an engine on the game's own
-// assets with every layer's types registered, input and physics, a camera showing 10 units of height on a 1280 x 720 screen (72 pixels a unit, centred
+// A bare sandbox world for the interaction, vehicle and shop tests: a scene test on the game's own
+// assets, a camera showing 10 units of height on a 1280 x 720 screen (72 pixels a unit, centred
 // on the origin), no gravity unless a test turns it on, a store kept in memory and a fixed seed.
 // The finger is driven through the input layer, and the game's own pointer layer sends the
 // callbacks to the collider under it.
@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "app/world_pointer_module.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
 #include "platform/input/input_module.h"
@@ -18,32 +17,21 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 #include "platform/services/settings_store.h"
-#include "../sandbox_fixture.h"
+#include "../../scene_test.h"
 
 namespace rd::test {
 
-class PlayTest : public ::testing::Test {
+class PlayTest : public SceneTest {
 protected:
   static constexpr float kStep = 0.02f;  // one frame is one physics step
 
-  PlayTest() {
-    registerSandboxTestTypes();
-    openSettings("");
-    Random::seed(1);
-    engine.addModule(std::make_unique<InputModule>());
-    engine.addModule(std::make_unique<WorldPointerModule>());
+  PlayTest() : SceneTest(RAGDOLL_SOURCE_ASSETS, kStep) {
     physics.setGravity({0.0f, 0.0f});
     Object* cam = engine.scene().createObject("Main Camera");
     cam->setTag("MainCamera");
     cam->setPosition({0.0f, 0.0f, -10.0f});
     camera = cam->addComponent<Camera>();
     camera->orthographicSize = 5;
-  }
-  ~PlayTest() override { engine.shutdown(); }
-
-  void frame() { engine.frame(kStep); }
-  void run(float seconds) {
-    for (int n = static_cast<int>(seconds / kStep + 0.5f); n > 0; --n) frame();
   }
 
   Object* make(const std::string& name, Vec3 position) {
@@ -63,25 +51,17 @@ protected:
   // The pixel (from the top-left) over a world point.
   Vec2 pixelOf(Vec3 world) const { return camera->worldToScreen(world); }
 
-  // --- the finger: each call is one frame ---
-  void press(Vec2 pixel) { finger(InputChange::Kind::PointerDown, pixel); }
-  void moveTo(Vec2 pixel) { finger(InputChange::Kind::PointerMove, pixel); }
-  void lift(Vec2 pixel) { finger(InputChange::Kind::PointerUp, pixel); }
-  void hold() { finger(InputChange::Kind::PointerMove, input().pointerPosition()); }
+  // --- the mouse: each call is one frame ---
+  void moveTo(Vec2 pixel) { drag(pixel); }
+  void lift(Vec2 pixel) { release(pixel); }
+  void hold() { drag(input().pointerPosition()); }
   // A key held down or let go from the next frame on ("Up", "Left").
   void key(const std::string& name, bool down) {
     engine.module<InputModule>()->state().queue(InputChange{InputChange::Kind::Key, 0, {0, 0}, name, down});
   }
 
-  Engine engine{RAGDOLL_SOURCE_ASSETS};
   Physics2D& physics = Physics2D::of(engine);
   Camera* camera = nullptr;
-
-private:
-  void finger(InputChange::Kind kind, Vec2 pixel) {
-    engine.module<InputModule>()->state().queue(InputChange{kind, 0, pixel, {}, kind == InputChange::Kind::PointerDown});
-    frame();
-  }
 };
 
 }  // namespace rd::test

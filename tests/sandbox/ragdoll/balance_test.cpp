@@ -4,7 +4,7 @@
 
 #include "platform/physics/rigid_body.h"
 #include "ragdoll_fixture.h"
-#include "sandbox/ragdoll/balance.h"
+#include "game/balance.h"
 
 namespace rd::test {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "ragdoll_fixture.h"
 #include "sandbox/ragdoll/bulding_damage.h"
-#include "sandbox/ragdoll/damage.h"
+#include "game/damage.h"
 
 namespace rd::test {
 namespace {

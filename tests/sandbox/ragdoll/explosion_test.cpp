@@ -5,7 +5,7 @@
 
 #include "platform/physics/rigid_body.h"
 #include "ragdoll_fixture.h"
-#include "sandbox/ragdoll/balance.h"
+#include "game/balance.h"
 #include "sandbox/ragdoll/bomb.h"
 #include "sandbox/ragdoll/explosion_impect.h"
 

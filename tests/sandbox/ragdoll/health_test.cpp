@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ragdoll_fixture.h"
-#include "sandbox/ragdoll/damage.h"
+#include "game/damage.h"
 #include "platform/physics/polygon_collider.h"
 #include "platform/physics/rigid_body.h"
 #include "sandbox/ragdoll/health.h"

@@ -13,7 +13,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "ragdoll_fixture.h"
 #include "sandbox/manger.h"
-#include "sandbox/ragdoll/balance.h"
+#include "game/balance.h"
 #include "sandbox/ragdoll/bomb.h"
 #include "sandbox/ragdoll/free_body_parts.h"
 #include "sandbox/ragdoll/free_chest_part.h"

@@ -82,7 +82,6 @@ TEST_F(SelectionTest, TappingTheMainPlayerAgainKeepsItSelectedAndMissingEveryHan
 }
 
 TEST_F(SelectionTest, APressOnAScreenButtonOverAHandleIsNotATapOnTheRagdoll) {
-  engine.addModule(std::make_unique<UiModule>());
   build(R"({"objects":[{"name":"Canvas","components":[{"type":"Canvas"}],"children":[
     {"name":"Pad","components":[{"type":"RectTransform","anchoredPosition":[-576,0]},{"type":"UiImage"},{"type":"Button"}]}]}]})");
   tap(-8, 0);

@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "platform/physics/polygon_collider.h"
-#include "sandbox/ragdoll/damage.h"
+#include "game/damage.h"
 #include "sandbox/vehicles/car_damge.h"
 #include "vehicle_fixture.h"
 

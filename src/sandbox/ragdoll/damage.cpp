@@ -1,9 +1,0 @@
-#include "sandbox/ragdoll/damage.h"
-
-namespace rd {
-
-void Damage::describe(TypeBuilder<Damage>& t) {
-  t.field("DamgeValue", &Damage::DamgeValue).field("HealthValue", &Damage::HealthValue);
-}
-
-}  // namespace rd
