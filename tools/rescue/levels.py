@@ -11,6 +11,8 @@ catch them too, with a thud.
 import json
 import os
 
+from words import LANGUAGE, localize
+
 SCENES = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "scenes"))
 GROUND = -11.0
 HIPS = 1.675   # a standing figure's hips above the ground (figures are 2.5 times the rig)
@@ -138,6 +140,8 @@ def scene(name, pieces, tip=None, extra=()):
     if tip:
         objects.append(help_label(name, tip))
     objects += list(extra)
+    objects.append(LANGUAGE)
+    objects = [localize(o) for o in objects]
     data = {"mode": "rescue",
             "settings": {"physics": {"gravity": [0, -9.81], "ignoreLayerCollisions": [[8, 8]]}},
             "objects": objects}

@@ -7,6 +7,8 @@ pause panels.
 import json
 import os
 
+from words import localize
+
 OUT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "templates",
                                     "rescue", "in_game_ui.json"))
 R = "Screen"
@@ -151,7 +153,7 @@ def main():
         "children": [{"name": "Canvas", "components": [{"type": "Canvas", "sortingOrder": 10}], "children": [hud(), won, lost, pause]}],
     }
     with open(OUT, "w") as f:
-        json.dump(screen, f, indent=1)
+        json.dump(localize(screen), f, indent=1)
         f.write("\n")
 
 
