@@ -10,6 +10,7 @@
 #include "rescue/level_data.h"
 #include "shell/easy_ads.h"
 #include "shell/keys.h"
+#include "shell/localization_manager.h"
 
 namespace rd::rescue {
 namespace {
@@ -22,6 +23,12 @@ void write(const Ref<UiText>& label, const std::string& text) {
 }
 void interstitial() {
   if (EasyAds* ads = EasyAds::instance.get()) ads->ShowInterstitial();
+}
+
+// "LEVEL" in the player's language when the scene has a language table.
+std::string levelWord() {
+  const LocalizationManager* words = LocalizationManager::instance.get();
+  return words ? words->GetWord("rescue.level").value_or("LEVEL") : "LEVEL";
 }
 
 }  // namespace
@@ -84,7 +91,7 @@ void InGameUI::update() {
   if (UiText* number = LevelNO.get()) {
     const MyScriptableObjectClass* table = gm->levelData.get();
     const int n = table ? table->levelNumber(scene().name()) : 0;
-    number->text = n > 0 ? "LEVEL " + std::to_string(n) : "";
+    number->text = n > 0 ? levelWord() + " " + std::to_string(n) : "";
     number->color = {1, 1, 1, x};
   }
   write(ScoreText, std::to_string(gm->BadPeopleInScene));
