@@ -7,6 +7,7 @@
 #include "rescue/hazards/border_script.h"
 #include "rescue/hazards/button_script.h"
 #include "rescue/hazards/door.h"
+#include "rescue/hazards/rope_swipe.h"
 #include "rescue/hazards/spike_ball.h"
 #include "rescue/hazards/tnt_script.h"
 #include "rescue/hazards/trignometric_movement.h"
@@ -59,6 +60,7 @@ void registerRescueTypes(Registry& registry) {
   m.add<rescue::BombScript>("BombScript");
   m.add<rescue::Baloon2>("Baloon2");
   m.add<rescue::SpikeBall>("SpikeBall");
+  m.add<rescue::RopeSwipe>("RopeSwipe");
   m.add<rescue::BorderScript>("BorderScript");
   m.add<rescue::Wheel>("Wheel");
   m.add<rescue::buttonScript>("buttonScript");

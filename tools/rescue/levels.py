@@ -140,6 +140,9 @@ def scene(name, pieces, tip=None, extra=()):
     if tip:
         objects.append(help_label(name, tip))
     objects += list(extra)
+    if any(p["name"].startswith("Rope") for p in pieces):
+        objects.append({"name": "Swipe", "position": [0, 0, 1], "components": [
+            {"type": "BoxCollider2D", "size": [60, 34], "isTrigger": True}, {"type": "RopeSwipe"}]})
     objects.append(LANGUAGE)
     objects = [localize(o) for o in objects]
     data = {"mode": "rescue",
