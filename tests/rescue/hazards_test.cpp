@@ -1,6 +1,9 @@
 #include "platform/physics/collision.h"
 #include "platform/physics/hinge_joint.h"
 #include "platform/physics/circle_collider.h"
+#include "platform/physics/distance_joint.h"
+#include "platform/physics/rigid_body.h"
+#include "rescue/hazards/baloon2.h"
 #include "rescue/hazards/bomb_script.h"
 #include "rescue/hazards/button_script.h"
 #include "rescue/hazards/door.h"
@@ -171,6 +174,36 @@ TEST_F(DoorTest, AnOpeningDoorGlidesToItsOpenPlacesAndRests) {
   EXPECT_NEAR(left.localPosition().x, -3, 0.02f);
   EXPECT_NEAR(right.localPosition().x, 4, 0.05f);
   EXPECT_EQ(door->t2, 0);
+}
+
+}  // namespace
+}  // namespace rd::test
+
+namespace rd::test {
+namespace {
+
+class BalloonTest : public HazardsTest {};
+
+TEST_F(BalloonTest, ABalloonTiesOnceToAPartWithATwoUnitStringAndLetsTheFigureGo) {
+  startLevel();
+  Object& head = at("Enemy1/Ragdoll/CharHead");
+  Object& balloon = *engine.instantiate("rescue/balloon", head.position() + Vec3(0, 1, 0), Quat(1, 0, 0, 0));
+  engine.frame(kFrame);
+  ASSERT_EQ(balloon.name(), "empty");
+  Collision2D hit;
+  hit.object = &head;
+  hit.contacts.push_back({head.position2D(), {0, 1}, 0});
+  balloon.getComponent<rescue::Baloon2>()->onCollisionEnter(hit);
+  EXPECT_EQ(balloon.name(), "Baloon");
+  auto* string = head.getComponent<DistanceJoint2D>();
+  ASSERT_NE(string, nullptr);
+  EXPECT_FLOAT_EQ(string->distance(), rescue::Baloon2::kString);
+  EXPECT_EQ(string->connectedBody(), balloon.getComponent<RigidBody2D>());
+  EXPECT_TRUE(enemy(1).ragdoll()->released());
+  ASSERT_EQ(enemy(1).connectedbaloons.size(), 1u);
+  EXPECT_LT(balloon.getComponent<RigidBody2D>()->gravityScale(), 0);  // it rises (the fixture has no gravity)
+  balloon.getComponent<rescue::Baloon2>()->onCollisionEnter(hit);  // touching again ties no second string
+  EXPECT_EQ(head.getComponents<DistanceJoint2D>().size(), 1u);
 }
 
 }  // namespace
