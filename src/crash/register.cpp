@@ -1,9 +1,12 @@
 #include "crash/register.h"
 
+#include "crash/menu/register_menu.h"
+
 namespace rd {
 
 void registerCrashTypes(Registry& registry) {
-  [[maybe_unused]] auto mode = registry.scope("crash");
+  auto mode = registry.scope("crash");
+  crash::registerCrashMenuTypes(mode);
 }
 
 }  // namespace rd

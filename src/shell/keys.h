@@ -75,6 +75,11 @@ inline const Key<float> kSliderBlood{"sliderBlood", 0.0f};    // seeded
 inline const Key<float> kSliderCam{"sliderCam", 17.0f};       // seeded; camera size of the run
 inline const Key<float> kSliderSlowMo{"sliderSlowMo", 1.7f};  // seeded
 inline const Key<int> kStyle{"style", 0};          // style number of the crash menu; nothing reads it
+// "crashStars"+N: the best stars (0 to 3) earned on crash level index N (from 0); the run writes it.
+inline const KeyFamily<int> kCrashStars{"crashStars", 0};
+inline constexpr int kCrashMaxStars = 3;
+// A crash purchase key as a price tag names it ("level3", "vehicle8"): 1 = bought.
+inline Key<int> crashItem(std::string_view name) { return {std::string(name), 0}; }
 
 // --- language, promos, runner ---
 inline const Key<std::string> kLanguage{"SLanguageL", ""};  // tag of the current language
@@ -92,5 +97,10 @@ inline const Key<std::string> kStoreDetailsPrefix{std::string(kStoreDetailsPrefi
 inline const Key<std::string> kMoreAppLink{"MoreAppLink", "market://details?id=com.studio.stickmancrash"};
 inline const Key<std::string> kChannelLink{"ChannelLink",
                                            "https://www.youtube.com/@ragdollstudio?sub_confirmation=1"};
+
+// Where the more-games feed (XML) and the cross-promotion file (JSON) are fetched from; tests and
+// the local demo point them at a server on this machine.
+inline const Key<std::string> kMoreGamesFeedUrl{"MoreGamesFeedUrl", "https://ragdollstudio.example/more/games.xml"};
+inline const Key<std::string> kCrossPromoUrl{"CrossPromoUrl", "https://ragdollstudio.example/more/promo.json"};
 
 }  // namespace rd::keys

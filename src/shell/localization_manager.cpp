@@ -99,6 +99,12 @@ std::optional<std::string> LocalizationManager::GetWord(std::string_view tag, st
   return word->second;
 }
 
+std::string LocalizationManager::wordOr(std::string_view key, std::string_view fallback) {
+  const LocalizationManager* table = instance.get();
+  auto word = table ? table->GetWord(key) : std::nullopt;
+  return word ? *word : std::string(fallback);
+}
+
 void LocalizationManager::SetLang(std::string tag) {
   keys::kLanguage.write(tag);
   lang = keys::kLanguage.read();

@@ -36,6 +36,9 @@ public:
   // lacks the language or the key.
   std::optional<std::string> GetWord(std::string_view key) const;
   std::optional<std::string> GetWord(std::string_view tag, std::string_view key) const;
+  // For labels that code writes: the word of `key` in the table of the scene (the last manager
+  // created), or `fallback` when there is no table or no such word.
+  static std::string wordOr(std::string_view key, std::string_view fallback);
   const std::string& GetLang() const { return lang; }
   // Stores `tag` under "SLanguageL", then reads the store back as the current language.
   void SetLang(std::string tag);

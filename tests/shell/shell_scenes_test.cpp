@@ -62,18 +62,17 @@ TEST_F(ShellScenesTest, TheSplashLeadsToTheHubWithTheCarrierAndItsSkins) {
 TEST_F(ShellScenesTest, HubButtonsLeadWhereTheirModesAre) {
   ASSERT_TRUE(engine.loadSceneNow("MainMenu"));
   run(0.1f);
-  struct Case {
-    const char* button;
-    const char* line;
+  // Every mode's tile opens its mode.
+  const std::pair<const char*, const char*> tiles[] = {
+      {"/Canvas/Main/Modes/Crash", "StickMain"},
+      {"/Canvas/Main/Modes/FlyRunner", "FlyMod"},
+      {"/Canvas/Main/Modes/CrushRunner", "Crush Mod"},
   };
-  const Case refused[] = {
-      {"/Canvas/Main/Modes/Crash", "Scene 'StickMain' couldn't be loaded"},
-  };
-  for (const Case& c : refused) {
-    LogCapture log;
-    click(c.button);
-    EXPECT_TRUE(log.contains(c.line)) << c.button << ": " << log.text();
-    EXPECT_EQ(engine.scene().name(), "MainMenu");
+  for (auto& [button, scene] : tiles) {
+    click(button);
+    EXPECT_EQ(engine.scene().name(), scene) << button;
+    ASSERT_TRUE(engine.loadSceneNow("MainMenu"));
+    run(0.1f);
   }
   click("/Canvas/Main/Rate");
   click("/Canvas/Main/More");

@@ -8,6 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import crash_icons  # noqa: E402
 import effects  # noqa: E402
 import ground  # noqa: E402
 import icons  # noqa: E402
@@ -21,6 +22,7 @@ import skins  # noqa: E402
 import stick  # noqa: E402
 import tiles  # noqa: E402
 import tools  # noqa: E402
+import tractor  # noqa: E402
 import ui  # noqa: E402
 import vehicles  # noqa: E402
 from svgkit import WRITTEN  # noqa: E402
@@ -39,6 +41,8 @@ FAMILIES = {
     "kids": kids.build,
     "runner": runner.build,
     "tools": tools.build,
+    "tractor": tractor.build,
+    "crashicons": crash_icons.build,
     "rescue": rescue.build,
 }
 

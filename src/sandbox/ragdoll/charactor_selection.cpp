@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "shell/item_change.h"
+#include "shell/localization_manager.h"
 
 namespace rd {
 
@@ -45,7 +46,7 @@ void CharactorSelection::ChangeSprites(int SkinsLength) {
     showPicture(button.Head, skin.Head);
     showPicture(button.Chest, skin.Chest);
     showPicture(button.Hand, skin.Hand);
-    if (UiText* label = button.text.get()) label->text = skin.Text;
+    if (UiText* label = button.text.get()) label->text = LocalizationManager::wordOr("sandbox.skin." + skin.Text, skin.Text);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/ui_text.h"
 #include "shell/item_change.h"
 #include "shell/keys.h"
+#include "shell/localization_manager.h"
 
 namespace rd {
 
@@ -20,7 +21,9 @@ void offer(const Ref<Button>& button) {
   Button* b = button.get();
   if (!b) return;
   b->interactable = keys::kCoins.read() >= SkinManger::kSkinPrice;
-  if (auto* label = b->object().getComponentInChildren<UiText>(true)) label->text = b->interactable ? kSelectLabel : kPriceLabel;
+  auto* label = b->object().getComponentInChildren<UiText>(true);
+  if (!label) return;
+  label->text = b->interactable ? LocalizationManager::wordOr("sandbox.select", kSelectLabel) : kPriceLabel;
 }
 }  // namespace
 

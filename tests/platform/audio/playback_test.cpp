@@ -137,7 +137,8 @@ TEST_F(Playback, BrokenClipsLogOnceAndPlayNothing) {
   std::string text = "not a sound at all";
   auto broken = audio->clipFromMemory(std::vector<std::uint8_t>(text.begin(), text.end()), "junk.wav");
   EXPECT_FALSE(broken);
-  EXPECT_EQ(log.text(), "Audio: cannot load sound 'junk.wav': not a RIFF/WAVE file\n");
+  EXPECT_EQ(log.text().rfind("Audio: cannot load sound 'junk.wav': not a usable WAV file (", 0), 0u) << log.text();
+  EXPECT_EQ(std::count(log.text().begin(), log.text().end(), '\n'), 1);
 
   log.clear();
   std::string missing = ::testing::TempDir() + "no_such_sound.wav";
