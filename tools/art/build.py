@@ -16,6 +16,7 @@ import kids  # noqa: E402
 import inner  # noqa: E402
 import letters  # noqa: E402
 import props  # noqa: E402
+import rescue  # noqa: E402
 import runner  # noqa: E402
 import skins  # noqa: E402
 import stick  # noqa: E402
@@ -42,6 +43,7 @@ FAMILIES = {
     "tools": tools.build,
     "tractor": tractor.build,
     "crashicons": crash_icons.build,
+    "rescue": rescue.build,
 }
 
 

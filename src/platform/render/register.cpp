@@ -11,6 +11,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_pixels.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/text_mesh.h"
 #include "platform/render/vignette.h"
 
 namespace rd {
@@ -20,6 +21,7 @@ void registerRenderTypes(Registry& registry) {
   registry.add<CameraFitter>("CameraFitter");
   registry.add<SpriteRenderer>("SpriteRenderer");
   registry.add<LineRenderer>("LineRenderer");
+  registry.add<TextMesh>("TextMesh");
   registry.add<MeshFilter>("MeshFilter");
   registry.add<MeshRenderer>("MeshRenderer");
   registry.add<ParticleSystem>("ParticleSystem");
