@@ -5,6 +5,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
 #include "platform/render/full_screen_image.h"
+#include "platform/render/sprite_preload.h"
 #include "platform/render/vignette.h"
 
 #include <algorithm>
@@ -29,6 +30,11 @@ std::unique_ptr<RenderModule> RenderModule::open(bool headless, int width, int h
     return nullptr;
   }
   return std::make_unique<RenderModule>(std::move(renderer));
+}
+
+void RenderModule::collectLoadJobs(const std::string& assetsRoot, const std::vector<const nlohmann::json*>& documents,
+                                   std::vector<std::function<void()>>& jobs) const {
+  collectSpriteJobs(assetsRoot, documents, jobs);
 }
 
 void RenderModule::render(Engine& engine) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/core/log.h"
+#include "platform/render/sprite_rasters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,9 +30,9 @@ SDL_Texture* SpriteTextures::get(SDL_Renderer* renderer, const Sprite& sprite, f
     found->second.lastUsed = frame;
     return found->second.texture.get();
   }
-  Image pixels = sprite.isVector() ? sprite.rasterizeAtScale(bucketScale(bucket)) : sprite.bitmap();
+  std::shared_ptr<const Image> raster = sprite.isVector() ? SpriteRasters::global().get(sprite, bucket) : nullptr;
   // A failure is remembered as a null texture, so it is reported once and not retried every frame.
-  TexturePtr texture = makeTexture(renderer, pixels, "sprite " + sprite.name());
+  TexturePtr texture = makeTexture(renderer, raster ? *raster : sprite.bitmap(), "sprite " + sprite.name());
   SDL_Texture* raw = texture.get();
   textures_.emplace(key, Entry{std::move(texture), frame});
   return raw;
