@@ -74,6 +74,7 @@ public:
   // for during a frame replaces the current one at its end, the same in every run. Off (a window):
   // frames go on while the worker reads, and the load finishes in a later frame.
   void setWaitForLoads(bool wait) { waitForLoads_ = wait; }
+  bool waitsForLoads() const { return waitForLoads_; }
 
   // --- objects ---
   // A copy of a template (by name, "crate" for templates/crate.json) or of a live object.

@@ -13,6 +13,10 @@
 
 namespace rd {
 
+namespace {
+constexpr double kRasterBudgetMs = 8;  // of a frame's rasterising, when loads run in the background
+}  // namespace
+
 RenderModule::RenderModule(std::unique_ptr<Renderer> renderer) : renderer_(std::move(renderer)) {}
 
 std::unique_ptr<RenderModule> RenderModule::open(bool headless, int width, int height, std::string& error) {
@@ -38,6 +42,9 @@ void RenderModule::collectLoadJobs(const std::string& assetsRoot, const std::vec
 }
 
 void RenderModule::render(Engine& engine) {
+  // A game that loads in the background spreads the rasterising of a new scene over its first
+  // frames too; runs that wait for loads draw the same pixels every time.
+  renderer_->spriteTextures().setRasterBudget(engine.waitsForLoads() ? 0 : kRasterBudgetMs);
   Camera* camera = Camera::main();
   renderer_->beginFrame(camera ? camera->backgroundColor : kBlack);
   if (camera) {

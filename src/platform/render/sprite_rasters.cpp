@@ -21,6 +21,12 @@ std::shared_ptr<const Image> SpriteRasters::get(const Sprite& sprite, int bucket
   return pixels;
 }
 
+std::shared_ptr<const Image> SpriteRasters::find(const Sprite& sprite, int bucket) const {
+  std::lock_guard lock(mutex_);
+  auto found = rasters_.find({sprite.id(), bucket});
+  return found == rasters_.end() ? nullptr : found->second;
+}
+
 void SpriteRasters::put(const Sprite& sprite, int bucket, Image pixels) {
   keep({sprite.id(), bucket}, std::make_shared<const Image>(std::move(pixels)));
 }

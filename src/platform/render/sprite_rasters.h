@@ -25,6 +25,8 @@ public:
 
   // `sprite` at the raster scale of `bucket` (SpriteTextures::bucketScale), rasterised on first use.
   std::shared_ptr<const Image> get(const Sprite& sprite, int bucket);
+  // The pixels when they are kept, else null (nothing is rasterised).
+  std::shared_ptr<const Image> find(const Sprite& sprite, int bucket) const;
   // Keeps pixels already made for `bucket` (the natural size a decode produced).
   void put(const Sprite& sprite, int bucket, Image pixels);
   std::size_t size() const;

@@ -6,6 +6,7 @@
 #include "platform/render/sprite_rasters.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace rd {
@@ -30,7 +31,20 @@ SDL_Texture* SpriteTextures::get(SDL_Renderer* renderer, const Sprite& sprite, f
     found->second.lastUsed = frame;
     return found->second.texture.get();
   }
-  std::shared_ptr<const Image> raster = sprite.isVector() ? SpriteRasters::global().get(sprite, bucket) : nullptr;
+  std::shared_ptr<const Image> raster;
+  if (sprite.isVector()) {
+    if (frame != spentFrame_) spentFrame_ = frame, spentMs_ = 0;
+    raster = SpriteRasters::global().find(sprite, bucket);
+    const int standIn = bucketFor(sprite, 1.0f);
+    if (!raster && budgetMs_ > 0 && spentMs_ >= budgetMs_ && bucket != standIn &&
+        SpriteRasters::global().find(sprite, standIn))
+      return get(renderer, sprite, 1.0f, frame);
+    if (!raster) {
+      const auto start = std::chrono::steady_clock::now();
+      raster = SpriteRasters::global().get(sprite, bucket);
+      spentMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+  }
   // A failure is remembered as a null texture, so it is reported once and not retried every frame.
   TexturePtr texture = makeTexture(renderer, raster ? *raster : sprite.bitmap(), "sprite " + sprite.name());
   SDL_Texture* raw = texture.get();

@@ -90,14 +90,19 @@ TEST_F(BackgroundLoadTest, ABrokenSceneKeepsTheCurrentOneWithOneLine) {
     engine.setWaitForLoads(c.wait);
     LogCapture log;
     std::shared_ptr<AsyncLoad> load;
-    if (c.async) load = engine.loadSceneAsync("Broken");
-    else ASSERT_TRUE(engine.loadScene("Broken"));
+    if (c.async) {
+      load = engine.loadSceneAsync("Broken");
+    } else {
+      ASSERT_TRUE(engine.loadScene("Broken"));
+    }
     framesUntil([&] { return !engine.sceneLoadPending(); });
     engine.frame(0.01f);
     EXPECT_TRUE(log.contains("Scene 'Broken' failed to load: scenes/Broken.json: object 'X'")) << log.text();
     EXPECT_EQ(engine.scene().name(), "First");
     EXPECT_NE(engine.scene().find("A"), nullptr);
-    if (load) EXPECT_TRUE(load->isDone && load->failed);
+    if (load) {
+      EXPECT_TRUE(load->isDone && load->failed);
+    }
   }
 }
 
