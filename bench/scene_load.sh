@@ -2,7 +2,8 @@
 # Scene loads of one or two builds of the game, timed by the frame log (RAGDOLL_FRAME_LOG):
 #  - each scene of the build as the first scene of a fresh run (a cold load: nothing cached), and
 #  - a headless play-through hub -> sandbox -> hub (tools/scenarios/hub_sandbox_hub.txt): the
-#    longest frame of the run and of each scene change (the frames within half a second of it).
+#    longest frame of the run and of each scene change (the frames within half a second of it),
+#    and how long each background load took from the frame that asked to the one that showed it.
 #
 #   bench/scene_load.sh build-rel/ragdoll [/tmp/old/build-rel/ragdoll] [extra flags...]
 set -euo pipefail
@@ -34,6 +35,7 @@ frames = []
 for line in open(sys.argv[1]):
     f = line.rstrip("\n").split(" ", 3)
     if f[0] == "frame": frames.append((float(f[2]), f[3]))
+    if f[0] == "ready": print("  background load of %-10s ready in %6.1f ms" % (" ".join(f[2:]), float(f[1])))
 print("play-through hub -> sandbox -> hub: %d frames, longest %.1f ms" % (len(frames), max(t for t, _ in frames)))
 half = 30  # frames each side of a change: half a second at 60 a second
 for i in range(1, len(frames)):

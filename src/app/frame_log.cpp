@@ -34,8 +34,16 @@ void FrameLog::frame(Engine& engine, float dt) {
   }
   const auto start = std::chrono::steady_clock::now();
   engine.frame(dt);
-  const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-  std::fprintf(file_, "frame %ld %.3f %s\n", index_++, spent.count(), engine.scene().name().c_str());
+  const auto end = std::chrono::steady_clock::now();
+  const std::chrono::duration<double, std::milli> spent = end - start;
+  const char* scene = engine.scene().name().c_str();
+  std::fprintf(file_, "frame %ld %.3f %s\n", index_++, spent.count(), scene);
+  if (engine.sceneLoadPending() && !loadSince_) loadSince_ = end;
+  if (!engine.sceneLoadPending() && loadSince_) {
+    const std::chrono::duration<double, std::milli> ready = end - *loadSince_;
+    std::fprintf(file_, "ready %.3f %s\n", ready.count(), scene);
+    loadSince_.reset();
+  }
   // Played in real time, as in a window, so a load's worker has the wall time it would have there.
   std::this_thread::sleep_until(start + std::chrono::duration<double>(dt));
 }

@@ -1,10 +1,13 @@
 #pragma once
 // Frame times for load benchmarks: with RAGDOLL_FRAME_LOG=FILE set, every frame of the run writes
-// one line "frame <index> <milliseconds of wall time> <scene>" to FILE, and frames are paced to
+// one line "frame <index> <milliseconds of wall time> <scene>" to FILE, a background scene load one
+// line "ready <milliseconds from the frame that asked to the one that showed it> <scene>", and frames
+// are paced to
 // real time as in a window (a headless run otherwise races ahead of any background work). Off
 // (and free) otherwise.
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace rd {
@@ -28,6 +31,7 @@ public:
 private:
   std::FILE* file_ = nullptr;
   long index_ = 0;
+  std::optional<std::chrono::steady_clock::time_point> loadSince_;  // end of the frame that asked
 };
 
 }  // namespace rd
