@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/frame_log.h"
 #include "app/modules.h"
 #include "app/register_all.h"
 #include "platform/core/assets.h"
@@ -91,7 +92,7 @@ private:
   bool failed_ = false;
 };
 
-void runHeadless(Engine& engine, const RunOptions& o, Timeline& timeline) {
+void runHeadless(Engine& engine, const RunOptions& o, Timeline& timeline, FrameLog& log) {
   double seconds = o.seconds.value_or(kDefaultHeadlessSeconds);
   double now = 0;
   long frames = 0;
@@ -100,7 +101,7 @@ void runHeadless(Engine& engine, const RunOptions& o, Timeline& timeline) {
   while (!engine.quitRequested() && frames < maxFrames) {
     // The software renderer is slow; a frame nobody captures skips drawing unless asked.
     engine.setDrawing(o.renderEvery || timeline.screenshotDue((frames + 1) * o.dt));
-    engine.frame(static_cast<float>(o.dt));
+    log.frame(engine, static_cast<float>(o.dt));
     ++frames;
     now = frames * o.dt;
     timeline.takeScreenshots(engine, now);
@@ -108,7 +109,7 @@ void runHeadless(Engine& engine, const RunOptions& o, Timeline& timeline) {
   }
 }
 
-void runWindowed(Engine& engine, const RunOptions& o, Timeline& timeline) {
+void runWindowed(Engine& engine, const RunOptions& o, Timeline& timeline, FrameLog& log) {
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 start = SDL_GetPerformanceCounter();
   Uint64 last = start;
@@ -118,7 +119,7 @@ void runWindowed(Engine& engine, const RunOptions& o, Timeline& timeline) {
     float dt = static_cast<float>((nowTicks - last) / freq);
     last = nowTicks;
     timeline.deliverInput(engine, now);
-    engine.frame(dt);
+    log.frame(engine, dt);
     timeline.takeScreenshots(engine, (SDL_GetPerformanceCounter() - start) / freq);
     if (o.seconds && now >= *o.seconds) break;
     // Frame pacing when the display does not sync: sleep off what is left of the frame.
@@ -194,12 +195,16 @@ int runGame(const std::string& executablePath, const std::vector<std::string>& a
     std::fprintf(stderr, "ragdoll: %s\n", error.c_str());
     return 1;
   }
+  FrameLog frameLog;
+  // A window never waits for a load's worker; nor does a headless run that is timed, so it loads
+  // as the game does. Other headless runs wait, and play the same frames every time.
+  engine.setWaitForLoads(o.headless && !frameLog.on());
   std::string first = o.scene.empty() ? (engine.buildScenes().empty() ? "" : engine.buildScenes()[0]) : o.scene;
-  if (!engine.loadSceneNow(first)) return 1;
+  if (!frameLog.loadFirst(engine, first)) return 1;
 
   Timeline timeline(std::move(*events), o.screenshots, o.headless);
-  if (o.headless) runHeadless(engine, o, timeline);
-  else runWindowed(engine, o, timeline);
+  if (o.headless) runHeadless(engine, o, timeline, frameLog);
+  else runWindowed(engine, o, timeline, frameLog);
 
   if (!o.dumpFile.empty()) {
     nlohmann::json dump = dumpScene(engine);

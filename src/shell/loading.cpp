@@ -10,7 +10,23 @@ namespace rd {
 
 void Loading::describe(TypeBuilder<Loading>& t) { t.method("LoadScene", &Loading::LoadScene); }
 
+void Loading::start() {
+  std::string name = keys::kLevelLoad.read();
+  if (name.empty() || engine().buildIndexOf(name) < 0) return;  // LoadScene says so
+  load_ = engine().loadSceneAsync(name);
+  if (load_) load_->allowSceneActivation = false;
+}
+
 void Loading::LoadScene() {
+  if (load_ && !load_->isDone) {
+    load_->allowSceneActivation = true;
+    return;
+  }
+  if (load_ && load_->failed) {
+    // The scene's data is bad (the engine has said how): back to the hub.
+    engine().loadScene(kHubBuildIndex);
+    return;
+  }
   std::string name = keys::kLevelLoad.read();
   if (!name.empty() && engine().buildIndexOf(name) >= 0) {
     engine().loadScene(name);

@@ -6,6 +6,7 @@
 #include "platform/core/input_event.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_data.h"
+#include "platform/core/scene_loader.h"
 
 namespace rd {
 
@@ -46,6 +47,7 @@ Engine::~Engine() {
 void Engine::shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
+  load_.reset();  // its worker may use the modules
   for (auto& m : modules_) m->sceneUnloading(*this);
   // Everything goes, persistent objects too, with their hooks.
   for (Object* r : std::vector<Object*>(scene_->roots())) scene_->destroyImmediate(r);
@@ -60,13 +62,35 @@ int Engine::buildIndexOf(std::string_view name) const {
   return it == buildScenes_.end() ? -1 : static_cast<int>(it - buildScenes_.begin());
 }
 
-bool Engine::loadScene(std::string_view name) {
+// A load under way: the worker reading the scene and the handle its caller watches.
+struct Engine::Load {
+  std::shared_ptr<AsyncLoad> handle;
+  std::unique_ptr<SceneLoader> loader;
+};
+
+std::shared_ptr<AsyncLoad> Engine::startLoad(std::string_view name) {
   if (buildIndexOf(name) < 0) {
     logLine("Scene '" + std::string(name) + "' couldn't be loaded because it is not in the build");
-    return false;
+    return nullptr;
   }
-  pendingLoad_ = std::string(name);
-  return true;
+  if (load_ && load_->handle->scene == name) return load_->handle;  // asked again: the same load
+  if (load_) {
+    // The later request wins; the earlier one ends without a scene.
+    load_->handle->failed = true;
+    load_->handle->isDone = true;
+  }
+  std::vector<const Module*> modules;
+  for (auto& m : modules_) modules.push_back(m.get());
+  auto handle = std::make_shared<AsyncLoad>();
+  handle->scene = std::string(name);
+  load_ = std::make_unique<Load>(Load{handle, std::make_unique<SceneLoader>(assetsRoot_, handle->scene, modules)});
+  return handle;
+}
+
+bool Engine::loadScene(std::string_view name) {
+  auto handle = startLoad(name);
+  if (handle) handle->allowSceneActivation = true;  // also when a held load of it was under way
+  return handle != nullptr;
 }
 
 bool Engine::loadScene(int buildIndex) {
@@ -75,56 +99,62 @@ bool Engine::loadScene(int buildIndex) {
             " couldn't be loaded because it is not in the build");
     return false;
   }
-  pendingLoad_ = buildScenes_[buildIndex];
-  return true;
+  return loadScene(buildScenes_[buildIndex]);
 }
 
-std::shared_ptr<AsyncLoad> Engine::loadSceneAsync(std::string_view name) {
-  if (buildIndexOf(name) < 0) {
-    logLine("Scene '" + std::string(name) + "' couldn't be loaded because it is not in the build");
-    return nullptr;
-  }
-  asyncLoad_ = std::make_shared<AsyncLoad>();
-  asyncLoad_->scene = std::string(name);
-  return asyncLoad_;
+std::shared_ptr<AsyncLoad> Engine::loadSceneAsync(std::string_view name) { return startLoad(name); }
+
+// Step 10 of the frame: the handle shows how far the worker is.
+void Engine::advanceLoad() {
+  if (!load_) return;
+  SceneLoader& loader = *load_->loader;
+  AsyncLoad& a = *load_->handle;
+  if (waitForLoads_) loader.wait();
+  // Never backwards, though the total grows as the worker finds templates.
+  a.progress = loader.ready() ? 0.9f : std::max(a.progress, 0.9f * loader.progress());
 }
 
-void Engine::advanceAsyncLoad() {
-  if (!asyncLoad_) return;
-  // Reading and checking the file is quick; progress shows the steps and holds at 0.9 until the
-  // caller allows activation, as a loading screen expects.
-  AsyncLoad& a = *asyncLoad_;
-  a.progress = std::min(0.9f, a.progress + 0.3f);
-  if (a.progress >= 0.9f && a.allowSceneActivation) {
-    pendingLoad_ = a.scene;
-    a.progress = 1.0f;
-    a.isDone = true;
-    asyncLoad_.reset();
-  }
+// Step 12: a read scene whose activation is allowed replaces the current one.
+void Engine::finishLoad() {
+  if (!load_) return;
+  advanceLoad();
+  if (!load_->loader->ready() || !load_->handle->allowSceneActivation) return;
+  std::unique_ptr<Load> load = std::move(load_);
+  switchScene(*load);
 }
 
 bool Engine::loadSceneNow(std::string_view name) {
-  if (buildIndexOf(name) < 0) {
-    logLine("Scene '" + std::string(name) + "' couldn't be loaded because it is not in the build");
-    return false;
-  }
+  if (!startLoad(name)) return false;
+  std::unique_ptr<Load> load = std::move(load_);
+  return switchScene(*load);
+}
+
+bool Engine::switchScene(Load& load) {
+  const bool switched = buildAndSwitch(load);
+  AsyncLoad& a = *load.handle;
+  if (switched) a.progress = 1.0f;
+  a.failed = !switched;
+  a.isDone = true;
+  return switched;
+}
+
+bool Engine::buildAndSwitch(Load& load) {
+  const std::string& name = load.handle->scene;
   try {
     // Build first: bad data leaves the running scene as it is.
-    SceneData::BuiltScene built = data_->buildScene(std::string(name));
+    SceneData::BuiltScene built = data_->buildScenePrepared(load.loader->take());
     for (auto& m : modules_) m->sceneUnloading(*this);
     scene_->unloadAll();
-    scene_->setIdentity(std::string(name), buildIndexOf(name));
+    scene_->setIdentity(name, buildIndexOf(name));
     time_.timeSinceLevelLoad = 0;
     scene_->attachAll(built.roots);
     for (auto& m : modules_) m->sceneLoaded(*this, built.settings);
     return true;
   } catch (const LoadError& e) {
-    logLine(std::string("Scene '") + std::string(name) + "' failed to load: " + e.what());
+    logLine("Scene '" + name + "' failed to load: " + e.what());
     return false;
   }
 }
-
-void Engine::switchScene(const std::string& name) { loadSceneNow(name); }
 
 Object* Engine::instantiate(std::string_view templateName, const Vec3& position, const Quat& rotation,
                             Object* parent) {
@@ -221,10 +251,10 @@ void Engine::runFixedSteps() {
 //  8. "After all updates" hooks (late update).
 //  9. Render: the render module draws the world, the UI module the canvases, the ads overlay its
 //     banner and ads; skipped in headless frames nobody captures (setDrawing).
-// 10. Background scene loads advance.
+// 10. Background scene loads advance: the load's progress follows its worker.
 // 11. End of frame: endFrame of every module; the render module shows the frame and takes
 //     screenshots.
-// 12. Deferred destruction, then a scene load asked for during the frame replaces the scene.
+// 12. Deferred destruction, then a scene load that is ready and allowed replaces the scene.
 void Engine::frame(float realDt) {
   Engine* outer = gCurrent;
   gCurrent = this;
@@ -244,14 +274,10 @@ void Engine::frame(float realDt) {
   scene_->runLateUpdate();
   if (drawing_)
     for (auto& m : modules_) m->render(*this);
-  advanceAsyncLoad();
+  advanceLoad();
   for (auto& m : modules_) m->endFrame(*this);
   scene_->flushDestroyed();
-  if (pendingLoad_) {
-    std::string next = std::move(*pendingLoad_);
-    pendingLoad_.reset();
-    switchScene(next);
-  }
+  finishLoad();
   gCurrent = outer ? outer : this;
 }
 

@@ -17,13 +17,17 @@
 namespace rd {
 
 class SceneData;
+class SceneLoader;
 
-// A scene load running in the background: progress stops at 0.9 until activation is allowed.
+// A scene load running in the background: progress is the share of the files read and sprites
+// decoded and stops at 0.9 until activation is allowed; the scene replaces the current one at the
+// end of the frame after that.
 struct AsyncLoad {
   std::string scene;
-  float progress = 0;
+  float progress = 0;  // 0 to 1
   bool allowSceneActivation = true;
   bool isDone = false;
+  bool failed = false;  // done without a new scene (bad data, or a later load took over)
 };
 
 class Engine {
@@ -57,14 +61,20 @@ public:
   // --- scenes (build order from build.json) ---
   const std::vector<std::string>& buildScenes() const { return buildScenes_; }
   int buildIndexOf(std::string_view name) const;  // -1 when not in the build
-  // The new scene replaces the current one at the end of the frame. A name or index not in the
-  // build writes one log line, keeps the current scene and returns false.
+  // The scene is read on a worker and replaces the current one at the end of the frame in which it
+  // is ready (see setWaitForLoads). A name or index not in the build writes one log line, keeps the
+  // current scene and returns false; so does bad data, when it is found.
   bool loadScene(std::string_view name);
   bool loadScene(int buildIndex);
   std::shared_ptr<AsyncLoad> loadSceneAsync(std::string_view name);
   // Loads now (start-up and tests); false when the scene is missing or its data is bad.
   bool loadSceneNow(std::string_view name);
-  bool sceneLoadPending() const { return pendingLoad_.has_value() || asyncLoad_ != nullptr; }
+  bool sceneLoadPending() const { return load_ != nullptr; }
+  // On (the default, for tests and headless runs): a load's worker is waited for, so a scene asked
+  // for during a frame replaces the current one at its end, the same in every run. Off (a window):
+  // frames go on while the worker reads, and the load finishes in a later frame.
+  void setWaitForLoads(bool wait) { waitForLoads_ = wait; }
+  bool waitsForLoads() const { return waitForLoads_; }
 
   // --- objects ---
   // A copy of a template (by name, "crate" for templates/crate.json) or of a live object.
@@ -89,9 +99,13 @@ public:
   void shutdown();
 
 private:
-  void switchScene(const std::string& name);
+  struct Load;
+  std::shared_ptr<AsyncLoad> startLoad(std::string_view name);
+  bool switchScene(Load& load);  // also settles the load's handle
+  bool buildAndSwitch(Load& load);
   void runFixedSteps();
-  void advanceAsyncLoad();
+  void advanceLoad();
+  void finishLoad();
 
   std::string assetsRoot_;
   Time time_;
@@ -100,12 +114,12 @@ private:
   std::unique_ptr<Scene> scene_;
   std::vector<std::unique_ptr<Module>> modules_;
   std::vector<std::string> buildScenes_;
-  std::optional<std::string> pendingLoad_;
-  std::shared_ptr<AsyncLoad> asyncLoad_;
+  std::unique_ptr<Load> load_;  // the one scene load under way
   double fixedAccumulator_ = 0;
   bool quitRequested_ = false;
   bool drawing_ = true;
   bool shutDown_ = false;
+  bool waitForLoads_ = true;
   Engine* previous_ = nullptr;
 };
 

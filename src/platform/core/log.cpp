@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <mutex>
 
 namespace rd {
 namespace {
@@ -10,6 +11,8 @@ struct LogState {
   bool toStdout = true;
   int nextToken = 1;
   std::map<int, std::function<void(std::string_view)>> sinks;
+  // Scene loads log from worker threads; a sink may log in turn.
+  std::recursive_mutex mutex;
 };
 LogState& state() {
   static LogState s;
@@ -19,6 +22,7 @@ LogState& state() {
 
 void logLine(std::string_view line) {
   auto& s = state();
+  std::lock_guard lock(s.mutex);
   if (s.toStdout) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
@@ -34,6 +38,7 @@ void logLine(std::string_view line) {
 
 bool setLogFile(const std::string& path) {
   auto& s = state();
+  std::lock_guard lock(s.mutex);
   if (s.file) std::fclose(s.file);
   s.file = nullptr;
   if (path.empty()) return true;
@@ -49,12 +54,16 @@ void setLogToStdout(bool on) { state().toStdout = on; }
 
 int addLogSink(std::function<void(std::string_view)> sink) {
   auto& s = state();
+  std::lock_guard lock(s.mutex);
   int token = s.nextToken++;
   s.sinks[token] = std::move(sink);
   return token;
 }
 
-void removeLogSink(int token) { state().sinks.erase(token); }
+void removeLogSink(int token) {
+  std::lock_guard lock(state().mutex);
+  state().sinks.erase(token);
+}
 
 LogCapture::LogCapture()
     : token_(addLogSink([this](std::string_view line) {

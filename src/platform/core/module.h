@@ -1,6 +1,8 @@
 #pragma once
 // An engine layer (input, physics, UI, rendering, audio) hooked into the frame loop.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -29,6 +31,11 @@ public:
   virtual bool screenshot(Engine&, const std::string& path) { return false; }
   virtual void endFrame(Engine&) {}
   virtual void shutdown(Engine&) {}
+  // Runs on a scene load's worker thread: adds jobs that get the assets `documents` (the scene and
+  // its templates, parsed) name ready, such as decoding sprites. Jobs run on other worker threads,
+  // so this and they may touch only state that is safe to share between threads.
+  virtual void collectLoadJobs(const std::string& assetsRoot, const std::vector<const nlohmann::json*>& documents,
+                               std::vector<std::function<void()>>& jobs) const {}
 };
 
 }  // namespace rd

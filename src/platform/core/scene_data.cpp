@@ -5,6 +5,7 @@
 #include "platform/core/assets.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_loader.h"
 
 namespace rd {
 
@@ -307,7 +308,19 @@ Object* SceneData::buildTemplate(std::string_view nameView) {
 }
 
 SceneData::BuiltScene SceneData::buildSceneText(const std::string& text, const std::string& file) {
-  Json j = parseJson(text, file);
+  return buildSceneJson(parseJson(text, file), file);
+}
+
+SceneData::BuiltScene SceneData::buildScenePrepared(PreparedScene prepared) {
+  // Templates already known stay: the files are the same.
+  templates_.merge(prepared.templates);
+  const std::string file = "scenes/" + prepared.name + ".json";
+  if (!prepared.readError.empty()) throw LoadError(file + ": " + prepared.readError);
+  if (prepared.scene.is_null()) return buildSceneText(prepared.text, file);
+  return buildSceneJson(prepared.scene, file);
+}
+
+SceneData::BuiltScene SceneData::buildSceneJson(const Json& j, const std::string& file) {
   if (!j.is_object()) throw LoadError(file + ": a scene is a JSON object");
   for (auto it = j.begin(); it != j.end(); ++it)
     if (it.key() != "settings" && it.key() != "objects" && it.key() != "mode")

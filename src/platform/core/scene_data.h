@@ -26,6 +26,9 @@ public:
   BuiltScene buildScene(const std::string& name);
   // Builds a scene from JSON text (tests, fixtures); `file` names it in messages.
   BuiltScene buildSceneText(const std::string& text, const std::string& file);
+  // A scene read by a SceneLoader; the templates it read join the ones known. Throws LoadError
+  // with the messages buildScene gives.
+  BuiltScene buildScenePrepared(struct PreparedScene prepared);
   // A detached copy of templates/<name>.json. Throws LoadError.
   Object* buildTemplate(std::string_view name);
   // A detached copy of a live object; references inside it point into the copy.
@@ -40,6 +43,7 @@ public:
 
 private:
   struct Scope;
+  BuiltScene buildSceneJson(const Json& j, const std::string& file);
   const Json& templateJson(const std::string& name);
   Object* buildObject(const Json& j, Scope& scope, const std::string& path, Object* parent);
   Object* buildTemplateInstance(const Json& j, Scope& scope, const std::string& path, Object* parent);

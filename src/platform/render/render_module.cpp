@@ -5,12 +5,17 @@
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
 #include "platform/render/full_screen_image.h"
+#include "platform/render/sprite_preload.h"
 #include "platform/render/vignette.h"
 
 #include <algorithm>
 #include <tuple>
 
 namespace rd {
+
+namespace {
+constexpr double kRasterBudgetMs = 8;  // of a frame's rasterising, when loads run in the background
+}  // namespace
 
 RenderModule::RenderModule(std::unique_ptr<Renderer> renderer) : renderer_(std::move(renderer)) {}
 
@@ -31,7 +36,15 @@ std::unique_ptr<RenderModule> RenderModule::open(bool headless, int width, int h
   return std::make_unique<RenderModule>(std::move(renderer));
 }
 
+void RenderModule::collectLoadJobs(const std::string& assetsRoot, const std::vector<const nlohmann::json*>& documents,
+                                   std::vector<std::function<void()>>& jobs) const {
+  collectSpriteJobs(assetsRoot, documents, jobs);
+}
+
 void RenderModule::render(Engine& engine) {
+  // A game that loads in the background spreads the rasterising of a new scene over its first
+  // frames too; runs that wait for loads draw the same pixels every time.
+  renderer_->spriteTextures().setRasterBudget(engine.waitsForLoads() ? 0 : kRasterBudgetMs);
   Camera* camera = Camera::main();
   renderer_->beginFrame(camera ? camera->backgroundColor : kBlack);
   if (camera) {

@@ -29,6 +29,9 @@ public:
   // Headless: the frame just drawn, now. In a window the shown frame cannot be read back, so the
   // next frame is saved when it ends.
   bool screenshot(Engine& engine, const std::string& path) override;
+  // Decodes the sprites a loading scene names on the load's worker threads.
+  void collectLoadJobs(const std::string& assetsRoot, const std::vector<const nlohmann::json*>& documents,
+                       std::vector<std::function<void()>>& jobs) const override;
 
 private:
   void drawScene(Engine& engine, const Camera& camera);

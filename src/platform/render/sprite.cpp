@@ -1,6 +1,7 @@
 #include "platform/render/sprite.h"
 
 #include "platform/core/log.h"
+#include "platform/render/sprite_rasters.h"
 #include "platform/services/picture.h"
 
 #include <SDL_image.h>
@@ -139,7 +140,10 @@ SpritePtr Sprite::fromSvg(std::string svgText, std::string name, const SpriteOpt
     return placeholder(std::move(name), options);
   }
   glm::ivec2 size{natural->w, natural->h};
-  return std::make_shared<Sprite>(std::move(name), std::move(svgText), Image(), size, options, false);
+  auto sprite = std::make_shared<Sprite>(std::move(name), std::move(svgText), Image(), size, options, false);
+  // The natural size is the raster of size bucket 0: kept, it need not be drawn again.
+  SpriteRasters::global().put(*sprite, 0, imageFromSurface(natural.get()));
+  return sprite;
 }
 
 SpritePtr Sprite::fromImage(Image image, std::string name, const SpriteOptions& options) {

@@ -14,24 +14,35 @@ std::string SpriteLibrary::folder() const {
   return Engine::hasCurrent() ? Engine::current().assetsRoot() : std::string();
 }
 
-SpritePtr SpriteLibrary::get(const std::string& path) {
-  std::string dir = folder();
+SpritePtr SpriteLibrary::get(const std::string& path) { return get(folder(), path); }
+
+SpritePtr SpriteLibrary::get(const std::string& dir, const std::string& path) {
   // Keyed by folder too: tests run engines on different asset folders in one process.
   std::string key = dir + "|" + path;
-  auto found = sprites_.find(key);
-  if (found != sprites_.end()) return found->second;
+  {
+    std::lock_guard lock(mutex_);
+    auto found = sprites_.find(key);
+    if (found != sprites_.end()) return found->second;
+  }
+  // Decoded without the lock, so threads decode different sprites at once; when two decode the
+  // same one, the first to finish is kept.
   SpritePtr sprite = Sprite::load(dir.empty() ? path : dir + "/" + path, {}, path);
-  sprites_.emplace(std::move(key), sprite);
-  return sprite;
+  std::lock_guard lock(mutex_);
+  return sprites_.emplace(std::move(key), sprite).first->second;
 }
 
 SpritePtr SpriteLibrary::find(const std::string& name) const {
-  auto found = sprites_.find(folder() + "|" + name);
+  const std::string key = folder() + "|" + name;
+  std::lock_guard lock(mutex_);
+  auto found = sprites_.find(key);
   return found == sprites_.end() ? nullptr : found->second;
 }
 
 void SpriteLibrary::add(const SpritePtr& sprite) {
-  if (sprite) sprites_[folder() + "|" + sprite->name()] = sprite;
+  if (!sprite) return;
+  const std::string key = folder() + "|" + sprite->name();
+  std::lock_guard lock(mutex_);
+  sprites_[key] = sprite;
 }
 
 }  // namespace rd

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include "platform/core/log.h"
+#include "platform/render/sprite_rasters.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace rd {
@@ -29,9 +31,22 @@ SDL_Texture* SpriteTextures::get(SDL_Renderer* renderer, const Sprite& sprite, f
     found->second.lastUsed = frame;
     return found->second.texture.get();
   }
-  Image pixels = sprite.isVector() ? sprite.rasterizeAtScale(bucketScale(bucket)) : sprite.bitmap();
+  std::shared_ptr<const Image> raster;
+  if (sprite.isVector()) {
+    if (frame != spentFrame_) spentFrame_ = frame, spentMs_ = 0;
+    raster = SpriteRasters::global().find(sprite, bucket);
+    const int standIn = bucketFor(sprite, 1.0f);
+    if (!raster && budgetMs_ > 0 && spentMs_ >= budgetMs_ && bucket != standIn &&
+        SpriteRasters::global().find(sprite, standIn))
+      return get(renderer, sprite, 1.0f, frame);
+    if (!raster) {
+      const auto start = std::chrono::steady_clock::now();
+      raster = SpriteRasters::global().get(sprite, bucket);
+      spentMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+  }
   // A failure is remembered as a null texture, so it is reported once and not retried every frame.
-  TexturePtr texture = makeTexture(renderer, pixels, "sprite " + sprite.name());
+  TexturePtr texture = makeTexture(renderer, raster ? *raster : sprite.bitmap(), "sprite " + sprite.name());
   SDL_Texture* raw = texture.get();
   textures_.emplace(key, Entry{std::move(texture), frame});
   return raw;

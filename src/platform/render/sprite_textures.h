@@ -27,6 +27,11 @@ public:
   // The texture for drawing `sprite` at `drawScale`; null when the device cannot make it.
   SDL_Texture* get(SDL_Renderer* renderer, const Sprite& sprite, float drawScale, std::uint64_t frame);
 
+  // Milliseconds a frame may spend rasterising; past them, a sprite not yet rasterised at its size
+  // shows its natural-size raster (made when it was decoded) for the frame, and the sharp one comes
+  // in a later frame. 0 (the default) never defers, so every run draws the same pixels.
+  void setRasterBudget(double milliseconds) { budgetMs_ = milliseconds; }
+
   // Drops textures unused since `frame - kKeepFrames`.
   void sweep(std::uint64_t frame);
   void clear() { textures_.clear(); }
@@ -38,6 +43,9 @@ private:
     std::uint64_t lastUsed = 0;
   };
   std::map<std::pair<std::uint64_t, int>, Entry> textures_;  // (sprite id, bucket)
+  double budgetMs_ = 0;
+  double spentMs_ = 0;             // rasterising in frame spentFrame_
+  std::uint64_t spentFrame_ = 0;
 };
 
 // Uploads an image as a blended, linearly filtered texture; null and a log line naming `what` on failure.
