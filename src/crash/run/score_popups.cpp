@@ -32,6 +32,9 @@ std::string ScorePopups::word(std::string_view key, std::string_view english) {
 void ScorePopups::show(const std::string& text, Vec2 where, int kind) {
   double now = engine().time().time;
   if (shown_ >= maxShown || (lastShown_ >= 0 && now - lastShown_ < minGap)) return;
+  // A burst of hits in one place stacks its labels instead of printing them over each other.
+  stacked_ = lastShown_ >= 0 && now - lastShown_ < lifetime * 0.5 ? (stacked_ + 1) % 4 : 0;
+  where.y += stacked_ * stackStep;
   lastShown_ = now;
   Object* label = scene().createObject("Popup", &object());
   auto* rect = label->addComponent<RectTransform>();

@@ -19,6 +19,7 @@ public:
   int bigFontSize = 40;    // canvas units
   int maxShown = 10;       // labels at once; more are left out
   float minGap = 0.1f;     // seconds of game time between two labels, so a pile-up stays readable
+  float stackStep = 0.9f;  // world units a label starts above the one before it while that one rises
 
   void show(const std::string& text, Vec2 where, int kind);
   // The word of `key` in the player's language; `english` without a language table.
@@ -27,6 +28,7 @@ public:
 private:
   Routine riseAndFade(Ref<Object> label, Vec2 where);
   int shown_ = 0;
+  int stacked_ = 0;  // labels started one above the other in a burst
   double lastShown_ = -1;
 };
 
