@@ -82,7 +82,8 @@ def main():
             f.write(script(rng, seconds))
         args = [exe, "--headless", "--scene", scene, "--seconds", str(seconds), "--seed", str(seed),
                 "--input", base + ".txt", "--prefs", base + "_prefs.json", "--log", base + ".log"]
-        env = dict(os.environ, ASAN_OPTIONS="detect_leaks=1:abort_on_error=0")
+        # A small quarantine, so memory the game frees shows as freed and growth means growth.
+        env = dict(os.environ, ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:quarantine_size_mb=8")
         with open(base + ".err", "w") as err:
             p = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=err, env=env)
             start, samples = time.time(), []
