@@ -25,6 +25,8 @@
 #include "platform/ui/ui_module.h"
 #include "shell/keys.h"
 
+#include "game_frames.h"
+
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -42,12 +44,7 @@ int main(int argc, char** argv) {
   rd::openSettings("");
   rd::keys::kCurPlayer.write(kTank);
   rd::Engine engine(RAGDOLL_SOURCE_ASSETS);
-  engine.addModule(std::make_unique<rd::InputModule>());
-  engine.addModule(std::make_unique<rd::ServicesModule>());
-  engine.addModule(std::make_unique<rd::Physics2D>());
-  engine.addModule(std::make_unique<rd::WorldPointerModule>());
-  engine.addModule(std::make_unique<rd::UiModule>());
-  engine.addModule(std::make_unique<rd::AudioModule>(true));
+  bench::addLayersWithoutDrawing(engine);
   rd::LogCapture log;
   if (!engine.loadSceneNow("test")) {
     std::printf("the scene \"test\" did not load: %s\n", log.text().c_str());

@@ -26,6 +26,8 @@
 #include "platform/ui/ui_module.h"
 #include "shell/keys.h"
 
+#include "game_frames.h"
+
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -45,12 +47,7 @@ int main() {
   rd::keys::kCurPlayer.write(kTntCart);
   rd::keys::kCurLevel.write(kYard);
   rd::Engine engine(RAGDOLL_SOURCE_ASSETS);
-  engine.addModule(std::make_unique<rd::InputModule>());
-  engine.addModule(std::make_unique<rd::ServicesModule>());
-  engine.addModule(std::make_unique<rd::Physics2D>());
-  engine.addModule(std::make_unique<rd::WorldPointerModule>());
-  engine.addModule(std::make_unique<rd::UiModule>());
-  engine.addModule(std::make_unique<rd::AudioModule>(true));
+  bench::addLayersWithoutDrawing(engine);
   rd::LogCapture log;
   if (!engine.loadSceneNow("test")) {
     std::printf("the scene \"test\" did not load: %s\n", log.text().c_str());

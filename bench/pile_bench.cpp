@@ -32,21 +32,17 @@
 #include "platform/ui/ui_module.h"
 #include "sandbox/manger.h"
 
+#include "game_frames.h"
+
 namespace {
+
+using bench::Stats;
+using bench::summarise;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kSettleFrames = 300;
 constexpr int kRagdoll = 0;  // entry of Manger::SpawnItems
 constexpr int kPerRow = 20;
-
-struct Stats {
-  double median = 0, p99 = 0, max = 0;
-};
-Stats summarise(std::vector<double> ms) {
-  std::sort(ms.begin(), ms.end());
-  const size_t p99 = std::min(ms.size() - 1, size_t(double(ms.size()) * 0.99));
-  return {ms[ms.size() / 2], ms[p99], ms.back()};
-}
 
 // Rows of 20 ragdolls 1.6 units apart, each row 3 units above the last: they fall into one heap.
 void spawnPile(rd::Manger& manager, int count, int firstRow) {
@@ -85,12 +81,7 @@ int main(int argc, char** argv) {
   rd::Random::seed(1);
   rd::openSettings("");
   rd::Engine engine(RAGDOLL_SOURCE_ASSETS);
-  engine.addModule(std::make_unique<rd::InputModule>());
-  engine.addModule(std::make_unique<rd::ServicesModule>());
-  engine.addModule(std::make_unique<rd::Physics2D>());
-  engine.addModule(std::make_unique<rd::WorldPointerModule>());
-  engine.addModule(std::make_unique<rd::UiModule>());
-  engine.addModule(std::make_unique<rd::AudioModule>(true));
+  bench::addLayersWithoutDrawing(engine);
   rd::LogCapture log;
   if (!engine.loadSceneNow("Game")) {
     std::fprintf(stderr, "the scene \"Game\" did not load: %s\n", log.text().c_str());

@@ -36,39 +36,18 @@
 #include "runner/game_controller.h"
 #include "runner/player_control.h"
 
+#include "game_frames.h"
+
 namespace {
+
+using bench::Stats;
+using bench::summarise;
+using bench::addLayersWithoutDrawing;
+using bench::addLayersWithDrawing;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr double kBudgetMs = 1000.0 / 60.0;
 constexpr int kSettleFrames = 1200;  // twenty simulated seconds at level 4
-
-struct Stats {
-  double median = 0, p99 = 0, max = 0;
-  double overBudget = 0;
-};
-Stats summarise(std::vector<double> ms) {
-  std::sort(ms.begin(), ms.end());
-  const size_t p99 = std::min(ms.size() - 1, size_t(double(ms.size()) * 0.99));
-  const auto over = std::count_if(ms.begin(), ms.end(), [](double m) { return m > kBudgetMs; });
-  return {ms[ms.size() / 2], ms[p99], ms.back(), double(over) / double(ms.size())};
-}
-
-void addLayersWithoutDrawing(rd::Engine& engine) {
-  engine.addModule(std::make_unique<rd::InputModule>());
-  engine.addModule(std::make_unique<rd::ServicesModule>());
-  engine.addModule(std::make_unique<rd::Physics2D>());
-  engine.addModule(std::make_unique<rd::WorldPointerModule>());
-  engine.addModule(std::make_unique<rd::UiModule>());
-  engine.addModule(std::make_unique<rd::AudioModule>(true));
-}
-
-bool addLayersWithDrawing(rd::Engine& engine, std::string& error) {
-  rd::RunOptions headless;
-  headless.headless = true;
-  headless.windowWidth = 1280;
-  headless.windowHeight = 720;
-  return rd::addGameModules(engine, headless, error);
-}
 
 struct Result {
   Stats frame;

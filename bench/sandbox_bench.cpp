@@ -32,7 +32,14 @@
 #include "platform/ui/ui_module.h"
 #include "sandbox/manger.h"
 
+#include "game_frames.h"
+
 namespace {
+
+using bench::Stats;
+using bench::summarise;
+using bench::addLayersWithoutDrawing;
+using bench::addLayersWithDrawing;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr double kBudgetMs = 1000.0 / 60.0;
@@ -42,36 +49,6 @@ constexpr int kSettleFrames = 180;  // three simulated seconds
 constexpr int kRagdoll = 0;
 constexpr int kFirstProp = 1, kLastProp = 7;
 constexpr int kVehicles[] = {12, 13, 14};  // two cars and the tank
-
-struct Stats {
-  double median = 0, p99 = 0, max = 0;
-  double overBudget = 0;  // share of frames longer than 1/60 s
-};
-Stats summarise(std::vector<double> ms) {
-  std::sort(ms.begin(), ms.end());
-  const size_t p99 = std::min(ms.size() - 1, size_t(double(ms.size()) * 0.99));
-  const auto over = std::count_if(ms.begin(), ms.end(), [](double m) { return m > kBudgetMs; });
-  return {ms[ms.size() / 2], ms[p99], ms.back(), double(over) / double(ms.size())};
-}
-
-// The game's layers in the game's frame order (app/modules.cpp) without the render layer and the
-// ads overlay, which only draw.
-void addLayersWithoutDrawing(rd::Engine& engine) {
-  engine.addModule(std::make_unique<rd::InputModule>());
-  engine.addModule(std::make_unique<rd::ServicesModule>());
-  engine.addModule(std::make_unique<rd::Physics2D>());
-  engine.addModule(std::make_unique<rd::WorldPointerModule>());
-  engine.addModule(std::make_unique<rd::UiModule>());
-  engine.addModule(std::make_unique<rd::AudioModule>(true));
-}
-
-bool addLayersWithDrawing(rd::Engine& engine, std::string& error) {
-  rd::RunOptions headless;
-  headless.headless = true;
-  headless.windowWidth = 1280;
-  headless.windowHeight = 720;
-  return rd::addGameModules(engine, headless, error);
-}
 
 // What a player piles up: half ragdolls, 2 to 4 vehicles, props for the rest, in the order spawned.
 std::vector<int> crowd(int items) {

@@ -100,11 +100,13 @@ def main():
             found.append("sanitizer report")
         if p.returncode not in (0,) and not found:
             found.append(f"exit code {p.returncode}")
+        # Growth: the peak of the run's second half against the peak of its first (which holds the
+        # scene load), over enough samples to mean something.
         live = [s for s in samples if s]
-        if len(live) >= 6:
-            third = live[len(live) // 3]
-            if live[-1] > 1.5 * third and live[-1] - third > 200_000:
-                found.append(f"memory grew from {third // 1024} to {live[-1] // 1024} MB")
+        if len(live) >= 10:
+            first, second = max(live[: len(live) // 2]), max(live[len(live) // 2 :])
+            if second > 1.5 * first and second - first > 200_000:
+                found.append(f"memory grew from {first // 1024} to {second // 1024} MB")
         rounds += 1
         if found:
             problems += 1
