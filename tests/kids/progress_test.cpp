@@ -70,7 +70,9 @@ TEST_F(ProgressTest, AFinishKeepsTheBestStarsOpensTheNextLevelAndSurvivesAReload
     EXPECT_EQ(keys::kLevelState[id + 1].read(), c.opensNext ? 0 : 1) << c.scene;
     LevelController::loadProgress();
     EXPECT_EQ(LevelController::levelInfo[id][1], c.bestAfter) << c.scene;
-    if (c.opensNext) EXPECT_EQ(LevelController::levelInfo[id + 1][0], 0) << c.scene;
+    if (c.opensNext) {
+      EXPECT_EQ(LevelController::levelInfo[id + 1][0], 0) << c.scene;
+    }
   }
 }
 

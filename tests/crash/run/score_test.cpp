@@ -104,7 +104,9 @@ TEST_F(RunManagerTest, SlowMotionPauseAndTheTimeLeftBehind) {
     m->_pause = c.pause;
     frame();
     EXPECT_NEAR(engine.time().timeScale, c.scale, 1e-5f) << c.slider;
-    if (c.step > 0) EXPECT_NEAR(engine.time().fixedDeltaTime, c.step, 1e-5f) << c.slider;
+    if (c.step > 0) {
+      EXPECT_NEAR(engine.time().fixedDeltaTime, c.step, 1e-5f) << c.slider;
+    }
     engine.scene().destroy(o);
     manager->slowMo = false;
     frame();
