@@ -2,7 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "rescue/coins.h"
+#include "shell/coins.h"
 #include "shell/easy_ads.h"
 #include "shell/keys.h"
 
@@ -12,7 +12,7 @@ void LevelComplete::onEnable() {
   if (paid_) return;
   paid_ = true;
   keys::levelWon(scene().name()).write(1);
-  addCoins(kReward);
+  coins::add(kReward);
   if (EasyAds* ads = EasyAds::instance.get()) ads->ShowInterstitial();
   logLine("LevelComplete");
 }

@@ -1,7 +1,6 @@
 #include "crash/run/i_game_manager.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "crash/run/camera2d_follow.h"
 #include "crash/run/game_controller.h"
@@ -17,6 +16,7 @@
 #include "platform/services/settings_store.h"
 #include "platform/ui/ui_text.h"
 #include "shell/easy_ads.h"
+#include "shell/coins.h"
 #include "shell/keys.h"
 
 namespace rd::crash {
@@ -168,9 +168,7 @@ void IGameManager::EndRun() {
   show(_scoreTable);
   if (GameController* g = _gController.get()) {
     // Re-read the balance: the menu or another mode may have changed it since the scene started.
-    g->Coins = keys::kCoins.readOr(g->Coins);
-    long long sum = static_cast<long long>(g->Coins) + std::max(0, curentScore);
-    g->Coins = static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
+    g->Coins = coins::saturatedSum(keys::kCoins.readOr(g->Coins), std::max(0, curentScore));
     keys::kCoins.write(g->Coins);
     settings().save();
   }

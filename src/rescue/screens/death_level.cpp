@@ -4,7 +4,7 @@
 #include "platform/core/engine.h"
 #include "platform/services/ads_service.h"
 #include "platform/ui/ui_text.h"
-#include "rescue/coins.h"
+#include "shell/coins.h"
 #include "shell/keys.h"
 
 namespace rd::rescue {
@@ -48,7 +48,7 @@ void DeathLevel::Next() {
   if (static_cast<size_t>(NowRegdoll + 1) >= XSpawnPostion.size())
     return warn(*this, "no XSpawnPostion for purchase " + std::to_string(NowRegdoll + 1));
   ++NowRegdoll;
-  Coin = addCoins(-kPrice);
+  Coin = coins::add(-kPrice);
   if (UiText* label = CoinText.get()) label->text = std::to_string(Coin) + "$";
   if (Object* ragdoll = spawn(*this, RegdollDeath, Vec3(0)); ragdoll && Player) {
     ragdoll->setParent(Player.get(), false);
@@ -64,7 +64,7 @@ void DeathLevel::RewardedVideo() {
   ads().showRewardedVideo([self](bool completed, std::string advertiser) {
     if (DeathLevel* d = self.get()) d->CompleteMethod(completed, std::move(advertiser));
   });
-  addCoins(kVideoReward);
+  coins::add(kVideoReward);
   refreshCoins();
   hide(LowCoinPannel);
 }
