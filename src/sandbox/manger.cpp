@@ -9,6 +9,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/services/ads_service.h"
 #include "sandbox/alfabit.h"
+#include "sandbox/contraption/spawn_record.h"
 #include "sandbox/follow_camera.h"
 #include "sandbox/interaction/ground_drag.h"
 #include "sandbox/ragdoll/movement_stick.h"
@@ -94,7 +95,9 @@ Object* Manger::spawnFrom(const std::vector<TemplateRef>& list, const char* list
     return nullptr;
   }
   Object* spawned = engine().instantiate(list[i].name, nextSpawnPosition(), Quat(1, 0, 0, 0));
-  if (spawned) SpawnedItems.push_back(spawned);
+  if (!spawned) return nullptr;
+  SpawnedItems.push_back(spawned);
+  SpawnRecord::of(*spawned).Template = list[i].name;
   return spawned;
 }
 
@@ -104,6 +107,9 @@ void Manger::spawnDressed(int i, int f, void (ReggdolFreetoPlay::*dress)(int)) {
   if (!ragdoll) return;
   logLine("Spawn Charactor = " + std::to_string(f));
   (ragdoll->*dress)(f);
+  SpawnRecord& record = SpawnRecord::of(*spawned);
+  record.Skin = f;
+  record.NormalSkin = dress == &ReggdolFreetoPlay::ChangeNormal;
 }
 
 void Manger::SpawnThisItem(int i, int f) { spawnDressed(i, f, &ReggdolFreetoPlay::ChangeSkin); }
@@ -122,6 +128,9 @@ void Manger::SpawnAlfabits(int i) {
   Object* block = spawn(*this, Alfabit, nextSpawnPosition());
   if (!block) return;
   SpawnedItems.push_back(block);
+  SpawnRecord& record = SpawnRecord::of(*block);
+  record.Template = Alfabit.name;
+  record.Letter = i;
   if (auto* letter = block->getComponentInChildren<::rd::Alfabit>()) letter->ChangeImage(i);
 }
 
@@ -140,6 +149,9 @@ void Manger::SpawnGround(const SpritePtr& i, float Size) {
   renderer->sortingOrder = kGroundSortingOrder;
   ground->addComponent<OutlineColliderGenerator>();
   ground->addComponent<GroundDrag>();
+  SpawnRecord& record = SpawnRecord::of(*ground);
+  record.Ground = i;
+  record.Size = Size;
   SpawnedItems.push_back(ground);
 }
 

@@ -2,6 +2,8 @@
 
 #include "sandbox/alfabit.h"
 #include "sandbox/camera_pin.h"
+#include "sandbox/contraption/contraption_panel.h"
+#include "sandbox/contraption/spawn_record.h"
 #include "sandbox/effect_lifetime.h"
 #include "sandbox/follow_camera.h"
 #include "sandbox/interaction/drag.h"
@@ -26,6 +28,7 @@
 #include "sandbox/ragdoll/skin_manger.h"
 #include "sandbox/ragdoll/sond_fx.h"
 #include "sandbox/ragdoll/sound_controol.h"
+#include "sandbox/replay/slow_motion_replay.h"
 #include "sandbox/shop/screen_saver.h"
 #include "sandbox/shop/shop_charactor.h"
 #include "sandbox/shop/shop_system.h"
@@ -81,6 +84,9 @@ void registerSandboxTypes(Registry& registry) {
   m.add<Cloths>("Cloths");
   m.add<SondFX>("SondFX");
   m.add<SoundControol>("SoundControol");
+  m.add<SpawnRecord>("SpawnRecord");
+  m.add<ContraptionPanel>("ContraptionPanel");
+  m.add<SlowMotionReplay>("SlowMotionReplay");
 }
 
 }  // namespace rd

@@ -271,6 +271,23 @@ def g_check():
     return [], lambda s, base: _stroke_glyph(s, [[(-16, 0), (-5, 12), (17, -12)]], 10)
 
 
+def _tray():
+    return [G.rrect(-23, 4, -16, 22, 2), G.rrect(16, 4, 23, 22, 2), G.rrect(-23, 16, 23, 22, 2)]
+
+
+def g_save():
+    return [G.rrect(-5, -24, 5, -4, 2), G.rounded([(-15, -6), (15, -6), (0, 9)], [3, 3, 3])] + _tray(), None
+
+
+def g_load():
+    return [G.rrect(-5, -10, 5, 10, 2), G.rounded([(-15, -8), (15, -8), (0, -24)], [3, 3, 3])] + _tray(), None
+
+
+def g_replay():
+    return [G.rounded([(2, -17), (-20, 0), (2, 17)], [3, 3, 3]),
+            G.rounded([(22, -17), (0, 0), (22, 17)], [3, 3, 3])], None
+
+
 def _stroke_glyph(s, paths, w, head=None):
     for p in paths:
         s.line(p, P.INK, w + 2 * GLYPH_LINE, cap="round")
@@ -305,6 +322,7 @@ ICONS = {
     "brake": (g_brake, P.RED), "more": (g_more, P.BLUE), "rate": (g_rate, P.ORANGE),
     "sound_on": (g_sound_on, P.BLUE), "sound_off": (g_sound_off, P.GREY), "restart": (g_restart, P.GREEN),
     "power": (g_power, P.PURPLE), "check": (g_check, P.GREEN),
+    "save": (g_save, P.BLUE), "load": (g_load, P.GREEN), "replay": (g_replay, P.PURPLE),
 }
 
 

@@ -201,6 +201,8 @@ int Physics2D::awakeBodyCount() const {
   return n;
 }
 
+const std::vector<RigidBody2D*>& Physics2D::bodies() const { return impl_->bodies; }
+
 void Physics2D::physicsStep(Engine&, float dt) { impl_->step(dt); }
 
 void Physics2D::sceneLoaded(Engine&, const nlohmann::json& settings) {

@@ -100,6 +100,8 @@ public:
   // Moving bodies, and how many of them Box2D has not put to sleep.
   int movingBodyCount() const;
   int awakeBodyCount() const;
+  // Every rigid body the world holds now, parents before their children after each step.
+  const std::vector<RigidBody2D*>& bodies() const;
 
   // --- Module ---
   void sceneLoaded(Engine& engine, const nlohmann::json& settings) override;

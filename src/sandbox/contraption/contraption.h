@@ -1,0 +1,56 @@
+#pragma once
+// A saved contraption: the sandbox's spawned items with what each was made from and the pose,
+// velocity and type of every body in it, and its file format (JSON):
+//   {"version": 1, "items": [{"template": "sandbox/ragdoll", "position": [x, y, z], "rotation": deg,
+//     "skin": 3, "normalSkin": false, "letter": -1, "ground": "", "size": 1,
+//     "bodies": [{"path": "Chest", "active": true, "type": "Dynamic", "position": [x, y],
+//                 "rotation": deg, "velocity": [x, y], "spin": deg/s}]}]}
+// Body paths are below the item's root ("" is the root itself). Reading refuses a document that is
+// not this format, or an older one, as a whole: nothing of it is used.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/math.h"
+
+namespace rd {
+
+struct SavedBody {
+  std::string path;       // below the item's root
+  bool active = true;
+  std::string type = "Dynamic";  // Dynamic, Kinematic or Static (a frozen item's bodies)
+  Vec2 position{0.0f};    // world units
+  float rotation = 0;     // degrees
+  Vec2 velocity{0.0f};    // units per second
+  float spin = 0;         // degrees per second
+};
+
+struct SavedItem {
+  std::string templateName;  // empty for a ground piece
+  Vec3 position{0.0f};
+  float rotation = 0;        // degrees
+  int skin = -1;
+  bool normalSkin = false;
+  int letter = -1;
+  std::string ground;        // a ground piece's sprite
+  float size = 1;            // a ground piece's scale
+  std::vector<SavedBody> bodies;
+};
+
+struct Contraption {
+  static constexpr int kVersion = 1;
+  // Bounds a document from outside must keep.
+  static constexpr std::size_t kMaxItems = 500, kMaxBodiesPerItem = 256;
+  static constexpr float kMaxCoordinate = 1e5f;
+
+  std::vector<SavedItem> items;
+};
+
+nlohmann::json toJson(const Contraption& contraption);
+// The contraption in `document`; nothing, with `error` set to one line, when it is not a
+// contraption of this version or holds a value out of bounds.
+std::optional<Contraption> contraptionFromJson(const nlohmann::json& document, std::string& error);
+
+}  // namespace rd

@@ -1,0 +1,158 @@
+#include "sandbox/contraption/contraption_scene.h"
+
+#include <algorithm>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/sprite_library.h"
+#include "sandbox/alfabit.h"
+#include "sandbox/contraption/spawn_record.h"
+#include "sandbox/manger.h"
+#include "sandbox/ragdoll/normal_charactor.h"
+#include "sandbox/ragdoll/reggdol_freeto_play.h"
+#include "shell/item_change.h"
+
+namespace rd {
+
+namespace {
+
+using BodyType = RigidBody2D::BodyType;
+
+BodyType bodyTypeNamed(const std::string& name) {
+  const auto& names = EnumNames<BodyType>::names();
+  return static_cast<BodyType>(std::find(names.begin(), names.end(), name) - names.begin());
+}
+
+// "Chest" for /Ragdoll/Chest below /Ragdoll; "" for the root itself.
+std::string pathBelow(const Object& root, const Object& o) {
+  const std::string full = o.path(), base = root.path();
+  return full.size() > base.size() ? full.substr(base.size() + 1) : std::string();
+}
+
+bool inCatalogue(const Manger& m, const std::string& name) {
+  auto has = [&](const std::vector<TemplateRef>& list) {
+    return std::any_of(list.begin(), list.end(), [&](const TemplateRef& t) { return t.name == name; });
+  };
+  return has(m.SpawnItems) || has(m.BuyItems) || has(m.EpicCharactor) || m.Alfabit.name == name;
+}
+
+int skinCount(const Manger& m, bool normal) {
+  if (!normal) return ItemChange::Instance ? static_cast<int>(ItemChange::Instance->EnemySkins.size()) : 0;
+  const auto* holder = m.scene().findObjectOfType<NormalCharactor>(true);
+  return holder ? static_cast<int>(holder->NormalRegdool.size()) : 0;
+}
+
+SavedItem capture(Object& item) {
+  SavedItem saved;
+  saved.position = item.position();
+  saved.rotation = item.rotationZ();
+  if (const auto* record = item.getComponent<SpawnRecord>()) {
+    saved.templateName = record->Template;
+    saved.skin = record->Skin;
+    saved.normalSkin = record->NormalSkin;
+    saved.letter = record->Letter;
+    saved.ground = record->Ground ? record->Ground->name() : std::string();
+    saved.size = record->Size;
+  }
+  for (const RigidBody2D* body : item.getComponentsInChildren<RigidBody2D>(true)) {
+    const Object& o = body->object();
+    saved.bodies.push_back({pathBelow(item, o), o.activeSelf(),
+                            EnumNames<BodyType>::names()[static_cast<int>(body->bodyType())], body->position(),
+                            body->rotation(), body->velocity(), body->angularVelocity()});
+  }
+  return saved;
+}
+
+Object* spawnItem(const SavedItem& saved, Manger& m) {
+  if (!saved.ground.empty()) {
+    const std::size_t before = m.SpawnedItems.size();
+    m.SpawnGround(SpriteLibrary::global().find(saved.ground), saved.size);
+    return m.SpawnedItems.size() > before ? m.SpawnedItems.back().get() : nullptr;
+  }
+  Object* item = m.engine().instantiate(saved.templateName, saved.position, rotationZ(saved.rotation));
+  if (!item) return nullptr;
+  m.SpawnedItems.push_back(item);
+  SpawnRecord& record = SpawnRecord::of(*item);
+  record.Template = saved.templateName;
+  record.Skin = saved.skin;
+  record.NormalSkin = saved.normalSkin;
+  record.Letter = saved.letter;
+  return item;
+}
+
+void dress(Object& item, const SavedItem& saved) {
+  if (saved.skin >= 0)
+    if (auto* ragdoll = item.getComponent<ReggdolFreetoPlay>())
+      saved.normalSkin ? ragdoll->ChangeNormal(saved.skin) : ragdoll->ChangeSkin(saved.skin);
+  if (saved.letter >= 0)
+    if (auto* letter = item.getComponentInChildren<::rd::Alfabit>()) letter->ChangeImage(saved.letter);
+}
+
+// Poses every saved body; a body the save does not list was gone when it was saved (a torn-off
+// limb), so it goes from the copy too.
+void pose(Object& item, const SavedItem& saved) {
+  item.setPosition(saved.position);
+  item.setRotationZ(saved.rotation);
+  std::vector<RigidBody2D*> bodies = item.getComponentsInChildren<RigidBody2D>(true);
+  if (saved.bodies.empty()) return;
+  for (RigidBody2D* body : bodies) {
+    const std::string path = pathBelow(item, body->object());
+    auto it = std::find_if(saved.bodies.begin(), saved.bodies.end(), [&](const SavedBody& b) { return b.path == path; });
+    if (it == saved.bodies.end()) {
+      if (&body->object() != &item) item.scene().destroy(&body->object());
+      continue;
+    }
+    body->setBodyType(bodyTypeNamed(it->type));
+    body->setPosition(it->position);
+    body->setRotation(it->rotation);
+    body->setVelocity(it->velocity);
+    body->setAngularVelocity(it->spin);
+    body->object().setActive(it->active);
+  }
+}
+
+}  // namespace
+
+Contraption captureContraption(const Manger& manger) {
+  Contraption c;
+  for (const Ref<Object>& ref : manger.SpawnedItems)
+    if (Object* item = ref.get(); item && !item->destroying()) c.items.push_back(capture(*item));
+  return c;
+}
+
+std::string checkContraption(const Contraption& contraption, const Manger& manger) {
+  for (std::size_t i = 0; i < contraption.items.size(); ++i) {
+    const SavedItem& item = contraption.items[i];
+    const std::string which = "item " + std::to_string(i);
+    if (!item.ground.empty()) {
+      if (!SpriteLibrary::global().find(item.ground)) return which + ": no ground sprite \"" + item.ground + "\" here";
+      continue;
+    }
+    if (!inCatalogue(manger, item.templateName)) return which + ": \"" + item.templateName + "\" is not in the catalogue";
+    if (item.skin >= skinCount(manger, item.normalSkin)) return which + ": no skin " + std::to_string(item.skin);
+  }
+  return {};
+}
+
+int rebuildContraption(const Contraption& contraption, Manger& manger) {
+  // Nobody keeps control of an item that is about to go.
+  manger.ChangePlayerEvent();
+  for (const Ref<Object>& ref : manger.SpawnedItems)
+    if (Object* item = ref.get()) manger.scene().destroy(item);
+  manger.SpawnedItems.clear();
+  int made = 0;
+  for (const SavedItem& saved : contraption.items) {
+    Object* item = spawnItem(saved, manger);
+    if (!item) {
+      logLine("Manger: could not rebuild \"" + saved.templateName + "\"");
+      continue;
+    }
+    dress(*item, saved);
+    pose(*item, saved);
+    ++made;
+  }
+  return made;
+}
+
+}  // namespace rd
