@@ -97,6 +97,12 @@ SavedItem readItem(const json& j, const std::string& where) {
   if (bodies.size() > Contraption::kMaxBodiesPerItem) throw Refused(where + " has too many bodies");
   for (std::size_t i = 0; i < bodies.size(); ++i)
     item.bodies.push_back(readBody(bodies[i], where + " body " + std::to_string(i)));
+  const json& parts = member(j, "parts", json::value_t::array, where);
+  if (parts.size() > Contraption::kMaxPartsPerItem) throw Refused(where + " has too many parts");
+  for (const json& part : parts) {
+    if (!part.is_string() || part.get_ref<const std::string&>().size() > 200) throw Refused(where + ": a bad part path");
+    item.parts.push_back(part.get<std::string>());
+  }
   return item;
 }
 
@@ -122,7 +128,8 @@ json toJson(const Contraption& contraption) {
                      {"letter", item.letter},
                      {"ground", item.ground},
                      {"size", item.size},
-                     {"bodies", bodies}});
+                     {"bodies", bodies},
+                     {"parts", item.parts}});
   }
   return {{"version", Contraption::kVersion}, {"items", items}};
 }

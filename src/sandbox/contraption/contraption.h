@@ -4,8 +4,10 @@
 //   {"version": 1, "items": [{"template": "sandbox/ragdoll", "position": [x, y, z], "rotation": deg,
 //     "skin": 3, "normalSkin": false, "letter": -1, "ground": "", "size": 1,
 //     "bodies": [{"path": "Chest", "active": true, "type": "Dynamic", "position": [x, y],
-//                 "rotation": deg, "velocity": [x, y], "spin": deg/s}]}]}
-// Body paths are below the item's root ("" is the root itself). Reading refuses a document that is
+//                 "rotation": deg, "velocity": [x, y], "spin": deg/s}],
+//     "parts": ["Chest", "Chest/Inner", ...]}]}
+// Paths are below the item's root ("" is the root itself); "parts" lists every object the item
+// still had, so what it had lost (a torn-off limb, a shed board, a car door) stays lost. Reading refuses a document that is
 // not this format, or an older one, as a whole: nothing of it is used.
 #include <optional>
 #include <string>
@@ -37,12 +39,13 @@ struct SavedItem {
   std::string ground;        // a ground piece's sprite
   float size = 1;            // a ground piece's scale
   std::vector<SavedBody> bodies;
+  std::vector<std::string> parts;  // every object below the root
 };
 
 struct Contraption {
   static constexpr int kVersion = 1;
   // Bounds a document from outside must keep.
-  static constexpr std::size_t kMaxItems = 500, kMaxBodiesPerItem = 256;
+  static constexpr std::size_t kMaxItems = 500, kMaxBodiesPerItem = 256, kMaxPartsPerItem = 2048;
   static constexpr float kMaxCoordinate = 1e5f;
 
   std::vector<SavedItem> items;

@@ -131,11 +131,11 @@ void ContraptionPanel::RefreshSlots() {
 }
 
 void ContraptionPanel::say(const std::string& key, const std::string& fallback, const std::string& slot) {
-  UiText* label = Message.get();
+  UiText* label = Message ? Message->getComponentInChildren<UiText>(true) : nullptr;
   if (!label) return;
   std::string number = slot.rfind("slot", 0) == 0 ? slot.substr(4) : slot;
   label->text = LocalizationManager::wordOr(key, fallback) + (number.empty() ? "" : " " + number);
-  show(&label->object());
+  show(Message);
   if (messageRoutine_) stopRoutine(messageRoutine_);
   messageRoutine_ = startRoutine(hideMessage());
 }
@@ -143,7 +143,7 @@ void ContraptionPanel::say(const std::string& key, const std::string& fallback, 
 Routine ContraptionPanel::hideMessage() {
   // Counted in real time: the message goes even while the game is paused or held by a replay.
   for (float left = MessageSeconds; left > 0; left -= engine().time().unscaledDeltaTime) co_await nextFrame();
-  if (UiText* label = Message.get()) hide(&label->object());
+  hide(Message);
   messageRoutine_ = 0;
 }
 

@@ -17,7 +17,6 @@
 namespace rd {
 
 class Canvas;
-class UiText;
 
 class ContraptionPanel : public Behaviour {
 public:
@@ -26,7 +25,7 @@ public:
   Ref<Object> Panel;                           // the slot picker
   Ref<Object> SaveTitle, LoadTitle;            // the picker's title in each mode
   std::vector<Ref<Object>> Slots;              // the slot buttons, slot1 first
-  Ref<UiText> Message;                         // the one-line result
+  Ref<Object> Message;                         // the one-line result's box; its label shows the line
   std::vector<Ref<Canvas>> HideWhileCapturing;  // kept out of the thumbnail
   int ThumbnailWidth = 192, ThumbnailHeight = 108;  // pixels
   float MessageSeconds = 3;                    // real seconds a result stays on screen

@@ -43,6 +43,24 @@ int skinCount(const Manger& m, bool normal) {
   return holder ? static_cast<int>(holder->NormalRegdool.size()) : 0;
 }
 
+void collectParts(const Object& root, const Object& o, std::vector<std::string>& out) {
+  for (const Object* child : o.children()) {
+    out.push_back(pathBelow(root, *child));
+    collectParts(root, *child, out);
+  }
+}
+
+// Removes the parts of a fresh copy that the saved item no longer had.
+void dropLostParts(Object& root, Object& o, const std::vector<std::string>& kept) {
+  for (Object* child : std::vector<Object*>(o.children())) {
+    if (std::find(kept.begin(), kept.end(), pathBelow(root, *child)) == kept.end()) {
+      root.scene().destroy(child);
+      continue;
+    }
+    dropLostParts(root, *child, kept);
+  }
+}
+
 SavedItem capture(Object& item) {
   SavedItem saved;
   saved.position = item.position();
@@ -61,6 +79,7 @@ SavedItem capture(Object& item) {
                             EnumNames<BodyType>::names()[static_cast<int>(body->bodyType())], body->position(),
                             body->rotation(), body->velocity(), body->angularVelocity()});
   }
+  collectParts(item, item, saved.parts);
   return saved;
 }
 
@@ -89,20 +108,15 @@ void dress(Object& item, const SavedItem& saved) {
     if (auto* letter = item.getComponentInChildren<::rd::Alfabit>()) letter->ChangeImage(saved.letter);
 }
 
-// Poses every saved body; a body the save does not list was gone when it was saved (a torn-off
-// limb), so it goes from the copy too.
+// Poses every saved body of the item.
 void pose(Object& item, const SavedItem& saved) {
   item.setPosition(saved.position);
   item.setRotationZ(saved.rotation);
-  std::vector<RigidBody2D*> bodies = item.getComponentsInChildren<RigidBody2D>(true);
-  if (saved.bodies.empty()) return;
-  for (RigidBody2D* body : bodies) {
+  for (RigidBody2D* body : item.getComponentsInChildren<RigidBody2D>(true)) {
+    if (body->object().destroying()) continue;
     const std::string path = pathBelow(item, body->object());
     auto it = std::find_if(saved.bodies.begin(), saved.bodies.end(), [&](const SavedBody& b) { return b.path == path; });
-    if (it == saved.bodies.end()) {
-      if (&body->object() != &item) item.scene().destroy(&body->object());
-      continue;
-    }
+    if (it == saved.bodies.end()) continue;
     body->setBodyType(bodyTypeNamed(it->type));
     body->setPosition(it->position);
     body->setRotation(it->rotation);
@@ -149,6 +163,7 @@ int rebuildContraption(const Contraption& contraption, Manger& manger) {
       continue;
     }
     dress(*item, saved);
+    dropLostParts(*item, *item, saved.parts);
     pose(*item, saved);
     ++made;
   }
