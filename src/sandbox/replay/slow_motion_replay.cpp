@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "platform/core/behaviour_kit.h"
@@ -19,6 +20,13 @@ constexpr double kSampleSlack = 1e-6;
 
 float lerp(float a, float b, float u) { return a + (b - a) * u; }
 
+// "12.350 s" of real time since the game started, for the log.
+std::string clock(const Time& time) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f s", time.unscaledTime);
+  return text;
+}
+
 }  // namespace
 
 void SlowMotionReplay::describe(TypeBuilder<SlowMotionReplay>& t) {
@@ -27,16 +35,13 @@ void SlowMotionReplay::describe(TypeBuilder<SlowMotionReplay>& t) {
       .field("MaxBodies", &SlowMotionReplay::MaxBodies)
       .field("PlaySpeed", &SlowMotionReplay::PlaySpeed)
       .field("ReplayPanel", &SlowMotionReplay::ReplayPanel)
+      .field("View", &SlowMotionReplay::View)
       .method("Replay", &SlowMotionReplay::Replay)
       .method("Cancel", &SlowMotionReplay::Cancel);
 }
 
 int SlowMotionReplay::framesFor(float seconds, float sampleRate) {
   return static_cast<int>(std::ceil(seconds * sampleRate - 1e-3)) + 1;
-}
-
-std::size_t SlowMotionReplay::ringBytes(int frames, int bodies) {
-  return static_cast<std::size_t>(frames) * (static_cast<std::size_t>(bodies) * sizeof(BodyPose) + sizeof(double));
 }
 
 void SlowMotionReplay::awake() {
@@ -64,6 +69,7 @@ void SlowMotionReplay::lateUpdate() {
 
 void SlowMotionReplay::record() {
   ring_->beginFrame(engine().time().time);
+  if (Object* view = View.get()) ring_->setView(view->position().x, view->position().y);
   slots_->sweep([](int) {});
   for (RigidBody2D* body : Physics2D::of(engine()).bodies()) {
     if (!body->object().activeInHierarchy()) continue;
@@ -121,11 +127,12 @@ void SlowMotionReplay::holdScene() {
   for (int s = 0; s < slots_->capacity(); ++s) firstSeen_[s] = slots_->owner(s) ? ring_->firstPresent(s) : -1;
   Time& time = engine().time();
   heldTimeScale_ = time.timeScale;
+  if (Object* view = View.get()) heldView_ = view->position();
   time.timeScale = 0;
   playing_ = true;
   show(ReplayPanel);
   logLine("SlowMotionReplay: playing " + std::to_string(ring_->size()) + " frames of " +
-          std::to_string(slots_->used()) + " bodies");
+          std::to_string(slots_->used()) + " bodies at " + clock(time));
 }
 
 void SlowMotionReplay::poseAt(double t, int& frame) {
@@ -134,6 +141,11 @@ void SlowMotionReplay::poseAt(double t, int& frame) {
   const int next = std::min(frame + 1, last);
   const double span = ring_->time(next) - ring_->time(frame);
   const float u = span > 0 ? static_cast<float>(std::clamp((t - ring_->time(frame)) / span, 0.0, 1.0)) : 0.0f;
+  if (Object* view = View.get(); view && !ring_->view(frame).absent()) {
+    const BodyPose& a = ring_->view(frame);
+    const BodyPose& b = ring_->view(next).absent() ? a : ring_->view(next);
+    view->setPosition({lerp(a.x, b.x, u), lerp(a.y, b.y, u), view->position().z});
+  }
   for (RigidBody2D* body : Physics2D::of(engine()).bodies()) {
     const int slot = slots_->find(*body);
     if (slot < 0) continue;
@@ -161,12 +173,14 @@ void SlowMotionReplay::resumeScene() {
     body->setAngularVelocity(h.spin);
     if (h.sleeping) body->sleep();
   }
+  if (Object* view = View.get()) view->setPosition(heldView_);
   Time& time = engine().time();
   time.timeScale = heldTimeScale_;
   playing_ = false;
   lastSample_ = time.time;
   hide(ReplayPanel);
-  logLine(cancelled_ ? "SlowMotionReplay: cancelled; play resumes" : "SlowMotionReplay: play resumes");
+  logLine(std::string(cancelled_ ? "SlowMotionReplay: cancelled; play resumes at " : "SlowMotionReplay: play resumes at ") +
+          clock(time));
 }
 
 void SlowMotionReplay::onDisable() {

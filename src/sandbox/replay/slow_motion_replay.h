@@ -26,6 +26,7 @@ public:
   int MaxBodies = 1536;     // bodies the ring has room for
   float PlaySpeed = 0.25f;  // playback speed, a share of real time
   Ref<Object> ReplayPanel;  // shown while the replay plays
+  Ref<Object> View;         // what the camera follows to; replayed with the bodies
 
   // Plays the ring back; nothing when it holds no frames or a replay is playing.
   void Replay();
@@ -34,8 +35,6 @@ public:
   bool playing() const { return playing_; }
 
   const TransformRing& ring() const { return *ring_; }
-  // The memory set aside for a ring of `frames` frames of `bodies` bodies, in bytes.
-  static std::size_t ringBytes(int frames, int bodies);
   // The frames a ring of `seconds` at `sampleRate` holds (both ends of the window).
   static int framesFor(float seconds, float sampleRate);
   // Records the bodies' poses now, as lateUpdate does at every sample (benchmarks call it directly).
@@ -65,6 +64,7 @@ private:
   std::vector<int> firstSeen_;   // per slot: the first frame holding it, -1 for none
   double lastSample_ = -1e9;     // game time of the last sample
   float heldTimeScale_ = 1;
+  Vec3 heldView_{0.0f};
   bool playing_ = false, cancelled_ = false, warnedFull_ = false;
 };
 

@@ -14,6 +14,7 @@ TransformRing::TransformRing(int frames, int slots)
     : capacity_(std::max(1, frames)),
       slots_(std::max(1, slots)),
       times_(static_cast<std::size_t>(capacity_), 0.0),
+      views_(static_cast<std::size_t>(capacity_), BodyPose::none()),
       poses_(static_cast<std::size_t>(capacity_) * static_cast<std::size_t>(slots_), BodyPose::none()) {}
 
 void TransformRing::beginFrame(double time) {
@@ -24,6 +25,7 @@ void TransformRing::beginFrame(double time) {
   }
   const std::size_t row = index(size_ - 1);
   times_[row] = time;
+  views_[row] = BodyPose::none();
   auto first = poses_.begin() + static_cast<std::ptrdiff_t>(row * slots_);
   std::fill(first, first + slots_, BodyPose::none());
 }
@@ -31,6 +33,10 @@ void TransformRing::beginFrame(double time) {
 void TransformRing::set(int slot, const BodyPose& pose) {
   if (empty() || slot < 0 || slot >= slots_) return;
   poses_[index(size_ - 1) * slots_ + slot] = pose;
+}
+
+void TransformRing::setView(float x, float y) {
+  if (!empty()) views_[index(size_ - 1)] = {x, y, 0};
 }
 
 int TransformRing::firstPresent(int slot) const {
