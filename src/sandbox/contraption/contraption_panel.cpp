@@ -31,6 +31,7 @@ void ContraptionPanel::describe(TypeBuilder<ContraptionPanel>& t) {
       .field("HideWhileCapturing", &ContraptionPanel::HideWhileCapturing)
       .field("ThumbnailWidth", &ContraptionPanel::ThumbnailWidth)
       .field("ThumbnailHeight", &ContraptionPanel::ThumbnailHeight)
+      .field("NoThumbnail", &ContraptionPanel::NoThumbnail)
       .field("MessageSeconds", &ContraptionPanel::MessageSeconds)
       .field("Saving", &ContraptionPanel::Saving)
       .method("OpenSave", &ContraptionPanel::OpenSave)
@@ -121,7 +122,8 @@ void ContraptionPanel::RefreshSlots() {
     Object* thumb = button->findChild("Thumb");
     if (auto* image = thumb ? thumb->getComponent<UiImage>() : nullptr) {
       Image picture = saved ? slots.thumbnail(slotName(i)) : Image();
-      // A slot saved where nothing could be drawn keeps the image's plain colour.
+      // A slot saved where nothing could be drawn shows a plain card.
+      image->color = picture.empty() ? NoThumbnail : Color{1, 1, 1, 1};
       image->sprite = picture.empty() ? nullptr
                                       : Sprite::fromImage(std::move(picture), "contraptions/" + slotName(i) + ".png");
     }
