@@ -50,6 +50,7 @@ void ContraptionPanel::open(bool saving) {
   setShown(SaveTitle.get(), saving);
   setShown(LoadTitle.get(), !saving);
   RefreshSlots();
+  hide(Message);
   show(Panel);
 }
 
