@@ -64,11 +64,22 @@ json array(const V& v) {
   return a;
 }
 
+std::vector<std::string> paths(const json& object, const char* key, const std::string& where) {
+  const json& list = member(object, key, json::value_t::array, where);
+  if (list.size() > Contraption::kMaxPartsPerItem) throw Refused(where + ": \"" + key + "\" is too long");
+  std::vector<std::string> out;
+  for (const json& path : list) {
+    if (!path.is_string() || path.get_ref<const std::string&>().size() > 200)
+      throw Refused(where + ": \"" + key + "\" holds a bad path");
+    out.push_back(path.get<std::string>());
+  }
+  return out;
+}
+
 SavedBody readBody(const json& b, const std::string& where) {
   if (!b.is_object()) throw Refused(where + " is not an object");
   SavedBody body;
   body.path = text(b, "path", where);
-  body.active = member(b, "active", json::value_t::boolean, where).get<bool>();
   body.type = text(b, "type", where);
   if (body.type != "Dynamic" && body.type != "Kinematic" && body.type != "Static")
     throw Refused(where + ": no body type \"" + body.type + "\"");
@@ -97,12 +108,8 @@ SavedItem readItem(const json& j, const std::string& where) {
   if (bodies.size() > Contraption::kMaxBodiesPerItem) throw Refused(where + " has too many bodies");
   for (std::size_t i = 0; i < bodies.size(); ++i)
     item.bodies.push_back(readBody(bodies[i], where + " body " + std::to_string(i)));
-  const json& parts = member(j, "parts", json::value_t::array, where);
-  if (parts.size() > Contraption::kMaxPartsPerItem) throw Refused(where + " has too many parts");
-  for (const json& part : parts) {
-    if (!part.is_string() || part.get_ref<const std::string&>().size() > 200) throw Refused(where + ": a bad part path");
-    item.parts.push_back(part.get<std::string>());
-  }
+  item.parts = paths(j, "parts", where);
+  item.hidden = paths(j, "hidden", where);
   return item;
 }
 
@@ -114,7 +121,6 @@ json toJson(const Contraption& contraption) {
     json bodies = json::array();
     for (const SavedBody& b : item.bodies)
       bodies.push_back({{"path", b.path},
-                        {"active", b.active},
                         {"type", b.type},
                         {"position", array(b.position)},
                         {"rotation", b.rotation},
@@ -129,7 +135,8 @@ json toJson(const Contraption& contraption) {
                      {"ground", item.ground},
                      {"size", item.size},
                      {"bodies", bodies},
-                     {"parts", item.parts}});
+                     {"parts", item.parts},
+                     {"hidden", item.hidden}});
   }
   return {{"version", Contraption::kVersion}, {"items", items}};
 }

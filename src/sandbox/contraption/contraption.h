@@ -3,11 +3,12 @@
 // velocity and type of every body in it, and its file format (JSON):
 //   {"version": 1, "items": [{"template": "sandbox/ragdoll", "position": [x, y, z], "rotation": deg,
 //     "skin": 3, "normalSkin": false, "letter": -1, "ground": "", "size": 1,
-//     "bodies": [{"path": "Chest", "active": true, "type": "Dynamic", "position": [x, y],
-//                 "rotation": deg, "velocity": [x, y], "spin": deg/s}],
-//     "parts": ["Chest", "Chest/Inner", ...]}]}
+//     "bodies": [{"path": "Chest", "type": "Dynamic", "position": [x, y], "rotation": deg,
+//                 "velocity": [x, y], "spin": deg/s}],
+//     "parts": ["Chest", "Chest/Inner", ...], "hidden": ["Arrow", ...]}]}
 // Paths are below the item's root ("" is the root itself); "parts" lists every object the item
-// still had, so what it had lost (a torn-off limb, a shed board, a car door) stays lost. Reading refuses a document that is
+// still had, so what it had lost (a torn-off limb, a shed board, a car door) stays lost, and
+// "hidden" those of them that were switched off. Reading refuses a document that is
 // not this format, or an older one, as a whole: nothing of it is used.
 #include <optional>
 #include <string>
@@ -21,7 +22,6 @@ namespace rd {
 
 struct SavedBody {
   std::string path;       // below the item's root
-  bool active = true;
   std::string type = "Dynamic";  // Dynamic, Kinematic or Static (a frozen item's bodies)
   Vec2 position{0.0f};    // world units
   float rotation = 0;     // degrees
@@ -39,7 +39,8 @@ struct SavedItem {
   std::string ground;        // a ground piece's sprite
   float size = 1;            // a ground piece's scale
   std::vector<SavedBody> bodies;
-  std::vector<std::string> parts;  // every object below the root
+  std::vector<std::string> parts;   // every object below the root
+  std::vector<std::string> hidden;  // the parts that were switched off
 };
 
 struct Contraption {

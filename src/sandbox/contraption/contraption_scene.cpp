@@ -43,21 +43,29 @@ int skinCount(const Manger& m, bool normal) {
   return holder ? static_cast<int>(holder->NormalRegdool.size()) : 0;
 }
 
-void collectParts(const Object& root, const Object& o, std::vector<std::string>& out) {
+bool listed(const std::vector<std::string>& paths, const std::string& path) {
+  return std::find(paths.begin(), paths.end(), path) != paths.end();
+}
+
+void collectParts(const Object& root, const Object& o, SavedItem& saved) {
   for (const Object* child : o.children()) {
-    out.push_back(pathBelow(root, *child));
-    collectParts(root, *child, out);
+    saved.parts.push_back(pathBelow(root, *child));
+    if (!child->activeSelf()) saved.hidden.push_back(saved.parts.back());
+    collectParts(root, *child, saved);
   }
 }
 
-// Removes the parts of a fresh copy that the saved item no longer had.
-void dropLostParts(Object& root, Object& o, const std::vector<std::string>& kept) {
+// Gives a fresh copy the parts the saved item had: the ones it had lost go, the others are
+// switched on or off as they were.
+void matchParts(Object& root, Object& o, const SavedItem& saved) {
   for (Object* child : std::vector<Object*>(o.children())) {
-    if (std::find(kept.begin(), kept.end(), pathBelow(root, *child)) == kept.end()) {
+    const std::string path = pathBelow(root, *child);
+    if (!listed(saved.parts, path)) {
       root.scene().destroy(child);
       continue;
     }
-    dropLostParts(root, *child, kept);
+    child->setActive(!listed(saved.hidden, path));
+    matchParts(root, *child, saved);
   }
 }
 
@@ -74,12 +82,11 @@ SavedItem capture(Object& item) {
     saved.size = record->Size;
   }
   for (const RigidBody2D* body : item.getComponentsInChildren<RigidBody2D>(true)) {
-    const Object& o = body->object();
-    saved.bodies.push_back({pathBelow(item, o), o.activeSelf(),
+    saved.bodies.push_back({pathBelow(item, body->object()),
                             EnumNames<BodyType>::names()[static_cast<int>(body->bodyType())], body->position(),
                             body->rotation(), body->velocity(), body->angularVelocity()});
   }
-  collectParts(item, item, saved.parts);
+  collectParts(item, item, saved);
   return saved;
 }
 
@@ -122,7 +129,6 @@ void pose(Object& item, const SavedItem& saved) {
     body->setRotation(it->rotation);
     body->setVelocity(it->velocity);
     body->setAngularVelocity(it->spin);
-    body->object().setActive(it->active);
   }
 }
 
@@ -163,7 +169,7 @@ int rebuildContraption(const Contraption& contraption, Manger& manger) {
       continue;
     }
     dress(*item, saved);
-    dropLostParts(*item, *item, saved.parts);
+    matchParts(*item, *item, saved);
     pose(*item, saved);
     ++made;
   }

@@ -79,13 +79,21 @@ protected:
 
 TEST_F(ContraptionTest, RagdollsAVehicleAFrozenPropALetterAndGroundComeBackAsSavedAfterARestart) {
   Manger& m = startGame();
+  // Side by side, so that nothing lands on anything else and breaks.
+  Object& spawnPoint = *m.SpawnPostion;
+  auto at = [&](float x) { spawnPoint.setPosition({x, 4, 0}); };
+  at(-22);
   m.SpawnThisItem(kRagdoll, 2);
+  at(-16);
   m.SpawnNormalCharactor(1);
+  at(-6);
   m.SpawnThisItem(kHatchback, 0);
+  at(10);
   m.SpawnThisItem(kCrate, 0);
+  at(16);
   m.SpawnAlfabits(4);
-  UIForFreeToPlay& ui = screen();
-  ui.SpawnGround(engine.scene().find("/Canvas/Items/Board/Scroll/Viewport/Ground/Ground1"));
+  at(22);
+  screen().SpawnGround(engine.scene().find("/Canvas/Items/Board/Scroll/Viewport/Ground/Ground1/1"));
   run(2.0f);
   // The crate is frozen where it lies: every body of it static.
   for (auto* body : m.SpawnedItems[3]->getComponentsInChildren<RigidBody2D>(true))
@@ -93,6 +101,7 @@ TEST_F(ContraptionTest, RagdollsAVehicleAFrozenPropALetterAndGroundComeBackAsSav
   run(0.5f);
   const std::vector<Seen> before = seen(m);
   ASSERT_EQ(m.SpawnedItems.size(), 6u);
+  for (const auto& item : m.SpawnedItems) ASSERT_TRUE(item) << "an item broke before it was saved";
   panel().SaveSlot("slot2");
 
   Manger& again = startGame();

@@ -1,7 +1,7 @@
 // The slow-motion replay: the ring keeps the newest frames oldest first, and a replay in the
 // shipped sandbox plays the recorded poses back at quarter speed and then resumes exactly the
 // state play was in, with things spawned or removed inside the window handled by their rule.
-#include <cmath>
+#include <algorithm>
 
 #include "../sandbox_fixture.h"
 #include "platform/physics/physics2d.h"
@@ -43,114 +43,106 @@ protected:
   ReplayTest() : SandboxTest(RAGDOLL_SOURCE_ASSETS) {}
 
   struct State {
+    Ref<RigidBody2D> body;
     Vec2 position, velocity;
     float rotation, spin;
-    RigidBody2D::BodyType type;
+    bool sleeping;
   };
 
-  // Frames of exactly one physics step, so that two plays of the same input step the world the same.
-  static constexpr float kStep = 0.02f;
-
-  // The shipped sandbox with a crate and a ragdoll falling from the spawn point; a second crate
-  // spawns after 30 frames and the ragdoll is removed after 60.
+  // The shipped sandbox with two crates and a barrel falling from the spawn point; a third crate
+  // spawns after 30 frames and the barrel is removed after 60.
   Manger& play(int frames) {
-    Random::seed(7);
-    engine.time().timeScale = 1;
     EXPECT_TRUE(engine.loadSceneNow("Game"));
-    engine.frame(kStep);
+    frame();
     Manger& m = *Manger::intence.get();
     m.SpawnThisItem(1, 0);
-    m.SpawnThisItem(0, 0);
+    m.SpawnThisItem(2, 0);
+    m.SpawnThisItem(1, 0);
     for (int f = 0; f < frames; ++f) {
-      if (f == 30) m.SpawnThisItem(2, 0);
+      if (f == 30) m.SpawnThisItem(1, 0);
       if (f == 60) engine.scene().destroy(m.SpawnedItems[1].get());
-      engine.frame(kStep);
+      frame();
     }
     return m;
   }
   std::vector<State> bodies() {
     std::vector<State> out;
     for (RigidBody2D* b : Physics2D::of(engine).bodies())
-      out.push_back({b->position(), b->velocity(), b->rotation(), b->angularVelocity(), b->bodyType()});
+      out.push_back({b, b->position(), b->velocity(), b->rotation(), b->angularVelocity(), b->isSleeping()});
     return out;
   }
   SlowMotionReplay& replay() { return *engine.scene().findObjectOfType<SlowMotionReplay>(); }
 };
 
 TEST_F(ReplayTest, PlaysTheRecordingAtQuarterSpeedThenResumesTheStatePlayWasIn) {
-  // The same play without a replay, one frame further (the frame in which the replay takes hold
-  // still runs), in slow motion from that frame on.
   constexpr int kFrames = 150;
-  play(kFrames);
-  engine.time().timeScale = 0.5f;
-  engine.frame(kStep);
-  const std::vector<State> expected = bodies();
-  engine.frame(kStep);  // evens out the half step, so the next play starts where this one did
-
   Manger& m = play(kFrames);
-  engine.time().timeScale = 0.5f;
   SlowMotionReplay& r = replay();
   const int recorded = r.ring().size();
-  EXPECT_EQ(recorded, kFrames + 1);  // every frame of the three game seconds
+  EXPECT_EQ(recorded, kFrames + 1);  // every frame of the two and a half game seconds
+  // Paused, so that the frame in which the replay takes hold moves nothing: the state now is the
+  // state the replay must give back.
+  engine.time().timeScale = 0;
+  frame();  // the updates of a held frame (the ragdoll's balance lets go of its spin)
+  const std::vector<State> before = bodies();
   Object& crate = *m.SpawnedItems[0];
-  Object& late = *m.SpawnedItems[1];  // the crate spawned after 30 frames
+  Object& late = *m.SpawnedItems[3];  // spawned after 30 frames; the barrel (1) is gone
   r.Replay();
-  engine.frame(kStep);
+  frame();
   ASSERT_TRUE(r.playing());
-  EXPECT_EQ(engine.time().timeScale, 0.0f);
   EXPECT_TRUE(engine.scene().find("/ContraptionCanvas/Replay")->activeSelf());
   // The first frame of the recording: the crate is back up near the spawn point, and the crate that
   // came later waits at the pose it appeared with.
   const float spawnY = m.Postion.y;
-  EXPECT_GT(crate.position().y, spawnY - 0.5f);
-  EXPECT_GT(late.position().y, spawnY - 0.5f);
+  EXPECT_GT(crate.position().y, spawnY - 1.5f);
+  EXPECT_GT(late.position().y, spawnY - 1.5f);
   int frames = 1;
   float lowest = crate.position().y;
   while (r.playing() && frames < 8 * kFrames) {
-    engine.frame(kStep);
+    frame();
     ++frames;
     if (r.playing()) lowest = std::min(lowest, crate.position().y);
   }
-  // Three game seconds at a quarter of real time: twelve seconds of frames.
+  // Two and a half game seconds at a quarter of real time: ten seconds of frames.
   EXPECT_NEAR(frames, 1 + 4 * (recorded - 1), 2);
-  EXPECT_LT(lowest, spawnY - 3.0f);  // the fall was shown
-  EXPECT_EQ(engine.time().timeScale, 0.5f);
+  EXPECT_LT(lowest, before[0].position.y + 0.5f);  // the fall was shown, down to where it lies
+  EXPECT_LT(lowest, spawnY - 3.0f);
+  EXPECT_EQ(engine.time().timeScale, 0.0f);
   EXPECT_FALSE(engine.scene().find("/ContraptionCanvas/Replay")->activeSelf());
 
-  const std::vector<State> resumed = bodies();
-  ASSERT_EQ(resumed.size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) {
+  const std::vector<State> after = bodies();
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t i = 0; i < before.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_NEAR(resumed[i].position.x, expected[i].position.x, 1e-4);
-    EXPECT_NEAR(resumed[i].position.y, expected[i].position.y, 1e-4);
-    EXPECT_NEAR(resumed[i].rotation, expected[i].rotation, 1e-3);
-    EXPECT_NEAR(resumed[i].velocity.x, expected[i].velocity.x, 1e-4);
-    EXPECT_NEAR(resumed[i].velocity.y, expected[i].velocity.y, 1e-4);
-    EXPECT_NEAR(resumed[i].spin, expected[i].spin, 1e-2);
-    EXPECT_EQ(resumed[i].type, expected[i].type);
+    EXPECT_EQ(after[i].body, before[i].body);
+    EXPECT_NEAR(after[i].position.x, before[i].position.x, 1e-5);
+    EXPECT_NEAR(after[i].position.y, before[i].position.y, 1e-5);
+    EXPECT_NEAR(after[i].rotation, before[i].rotation, 1e-3);
+    EXPECT_EQ(after[i].velocity, before[i].velocity);
+    EXPECT_EQ(after[i].spin, before[i].spin);
+    EXPECT_EQ(after[i].sleeping, before[i].sleeping);
   }
 }
 
-TEST_F(ReplayTest, ACancelResumesAtOnceAndAReplayWithNothingRecordedDoesNothing) {
-  Random::seed(7);
+TEST_F(ReplayTest, ACancelResumesAtOnceInTheTimeScaleItFoundAndNothingRecordedPlaysNothing) {
   ASSERT_TRUE(engine.loadSceneNow("Game"));
   SlowMotionReplay& r = replay();
   r.Replay();  // before the first frame: nothing recorded
-  engine.frame(kFrame);
+  frame();
   EXPECT_FALSE(r.playing());
   Manger& m = *Manger::intence.get();
   m.SpawnThisItem(1, 0);
   run(1.0f);
-  const Vec2 before = m.SpawnedItems[0]->position2D();
+  engine.time().timeScale = 0.5f;  // slow motion is on
   r.Replay();
   frames(20);
   ASSERT_TRUE(r.playing());
+  EXPECT_EQ(engine.time().timeScale, 0.0f);
   r.Cancel();
-  engine.frame(kFrame);
+  frame();
   EXPECT_FALSE(r.playing());
-  EXPECT_EQ(engine.time().timeScale, 1.0f);
-  // One frame of play went by before the replay took hold.
-  EXPECT_LT(glm::distance(m.SpawnedItems[0]->position2D(), before), 0.5f);
+  EXPECT_EQ(engine.time().timeScale, 0.5f);
+  EXPECT_FALSE(engine.scene().find("/ContraptionCanvas/Replay")->activeSelf());
 }
 
 }  // namespace
