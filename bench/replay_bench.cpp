@@ -99,6 +99,9 @@ int main(int argc, char** argv) {
   const long allocated = allocations.load() - before;
   const bench::Stats record = bench::summarise(us);
 
+  // Five seconds of real frames, so the ring holds a window to play (the timed records above all
+  // carry one time).
+  for (int f = 0; f < 320; ++f) engine.frame(kFrame);
   replay->Replay();
   engine.frame(kFrame);  // takes hold
   us.clear();
@@ -106,6 +109,10 @@ int main(int argc, char** argv) {
     const auto t0 = std::chrono::steady_clock::now();
     engine.frame(kFrame);
     us.push_back(microseconds(std::chrono::steady_clock::now() - t0));
+  }
+  if (us.empty()) {
+    std::printf("the replay did not play\n");
+    return 1;
   }
   const bench::Stats playback = bench::summarise(us);
   std::printf("| per frame | median us | p99 us | max us |\n|---|---|---|---|\n");
