@@ -137,7 +137,8 @@ void pose(Object& item, const SavedItem& saved) {
 Contraption captureContraption(const Manger& manger) {
   Contraption c;
   for (const Ref<Object>& ref : manger.SpawnedItems)
-    if (Object* item = ref.get(); item && !item->destroying()) c.items.push_back(capture(*item));
+    // An item that blew up is switched off for good: it is not part of the contraption any more.
+    if (Object* item = ref.get(); item && !item->destroying() && item->activeSelf()) c.items.push_back(capture(*item));
   return c;
 }
 

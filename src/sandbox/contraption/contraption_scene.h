@@ -10,7 +10,7 @@ namespace rd {
 
 class Manger;
 
-// Every item of `manger.SpawnedItems` that is still in the scene.
+// Every item of `manger.SpawnedItems` that is still in play (not removed, not blown up).
 Contraption captureContraption(const Manger& manger);
 // Empty when every item can be rebuilt here; otherwise one line saying which cannot and why.
 std::string checkContraption(const Contraption& contraption, const Manger& manger);

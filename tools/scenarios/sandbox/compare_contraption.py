@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Compares the spawned items of two sandbox dumps (--dump): the same items, in the same order,
+"""Compares the spawned items of two sandbox dumps (--dump): the same items in play (blown-up
+items, which are switched off, are left out), in the same order,
 made from the same templates and skins, with every part at the same place and turn, the same body
 types and the same sprites. Prints the largest differences; exits 1 when the items differ.
 
@@ -11,7 +12,8 @@ import sys
 
 def items(dump):
     objects = dump["objects"]
-    roots = [o["path"] for o in objects if o["path"].count("/") == 1 and "SpawnRecord" in o["components"]]
+    roots = [o["path"] for o in objects
+             if o["path"].count("/") == 1 and "SpawnRecord" in o["components"] and o["activeSelf"]]
     out = []
     for root in roots:
         parts = {o["path"][len(root):]: o for o in objects if o["path"] == root or o["path"].startswith(root + "/")}
