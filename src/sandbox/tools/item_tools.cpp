@@ -123,13 +123,15 @@ void ItemTools::placeBar() {
     return;
   }
   show(&bar->object());
-  if (PinImage) PinImage->sprite = Pinned::of(*item) ? UnpinIcon : PinIcon;
-  // Above the item's top centre, kept on the screen: at the screen's edge it slides along it.
+  const bool pinned = Pinned::of(*item) != nullptr;
+  if (PinImage) PinImage->sprite = pinned ? UnpinIcon : PinIcon;
+  // Above the item's top centre (and its pin), kept on the screen: at an edge it slides along it.
+  const float top = box->max.y + (pinned && PinMark ? PinMark->worldSize().y : 0.0f);
   const float scale = std::max(bar->parentScale().y, 1e-3f);
   const Vec2 screen = Vec2(camera->pixelSize()) / scale;
   const Vec2 size = bar->sizeDelta;
-  Vec2 top = camera->worldToScreen({(box->min.x + box->max.x) / 2, box->max.y, 0}) / scale;
-  Vec2 at{top.x, top.y - kBarGap};
+  const Vec2 above = camera->worldToScreen({(box->min.x + box->max.x) / 2, top, 0}) / scale;
+  Vec2 at{above.x, above.y - kBarGap};
   at.x = std::clamp(at.x, size.x / 2, std::max(size.x / 2, screen.x - size.x / 2));
   at.y = std::clamp(at.y, size.y, std::max(size.y, screen.y));
   bar->anchoredPosition = {at.x, -at.y};

@@ -33,7 +33,8 @@ void Pinned::placeMark(const SpritePtr& sprite) {
   if (!sprite) return;
   std::optional<Collider2D::Bounds> box = itemBounds(object());
   Vec3 at = object().position();
-  if (box) at = {(box->min.x + box->max.x) / 2, box->max.y, at.z - 1};
+  // The pin's point (the bottom of its picture) on the item's top.
+  if (box) at = {(box->min.x + box->max.x) / 2, box->max.y + sprite->worldSize().y / 2, at.z - 1};
   Object* mark = scene().createObject("Pin", &object());
   mark->setPosition(at);
   // Upright and its natural size, whatever the item's turn and scale (a ground piece is scaled).
