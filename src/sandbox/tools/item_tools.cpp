@@ -50,15 +50,12 @@ void ItemTools::describe(TypeBuilder<ItemTools>& t) {
       .method("Undo", &ItemTools::Undo);
 }
 
-void ItemTools::awake() {
+void ItemTools::start() {
   if (HistoryDepth < 5) {
     warn(*this, "HistoryDepth " + std::to_string(HistoryDepth) + " is below 5; the undo keeps 5 steps");
     HistoryDepth = 5;
   }
   history_ = UndoHistory(static_cast<std::size_t>(HistoryDepth));
-}
-
-void ItemTools::start() {
   manger_ = Manger::intence.get();
   if (!manger_) warn(*this, "no sandbox manager: spawns are not recorded for undo");
   // What was there before the tools started is the scene, not the player's doing.

@@ -50,7 +50,6 @@ public:
   void select(Object* item);
   bool canUndo() const { return history_.canUndo(); }
 
-  void awake() override;
   void start() override;
   void update() override;
   void onDestroy() override;
