@@ -3,13 +3,14 @@
 // newest first, and a deleted item whose step falls off the history is destroyed.
 #include "../sandbox_fixture.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/sprite.h"
 #include "sandbox/tools/item_tools.h"
 #include "sandbox/tools/pinned.h"
 
 namespace rd::test {
 namespace {
 
-using Kind = RigidBody2D::BodyType;
+using Body = RigidBody2D::BodyType;
 
 class ItemToolsTest : public SandboxTest {
 protected:
@@ -17,6 +18,7 @@ protected:
     start();
     tools = engine.scene().createObject("ItemTools")->addComponent<ItemTools>();
     tools->HistoryDepth = depth;
+    tools->PinMark = Sprite::placeholder("pin");
     frame();
     return *tools;
   }
@@ -27,7 +29,7 @@ protected:
     frame();
     return m.SpawnedItems.back().get();
   }
-  static RigidBody2D* addBody(Object* item, const char* name, Kind kind) {
+  static RigidBody2D* addBody(Object* item, const char* name, Body kind) {
     Object* part = item->scene().createObject(name, item);
     auto* body = part->addComponent<RigidBody2D>();
     body->setBodyType(kind);
@@ -45,20 +47,20 @@ protected:
 TEST_F(ItemToolsTest, PinningMakesEveryBodyStaticAndUnpinningGivesEachItsOwnType) {
   startTools();
   Object* item = spawnItem();
-  RigidBody2D* loose = addBody(item, "Loose", Kind::Dynamic);
-  RigidBody2D* lift = addBody(item, "Lift", Kind::Kinematic);
+  RigidBody2D* loose = addBody(item, "Loose", Body::Dynamic);
+  RigidBody2D* lift = addBody(item, "Lift", Body::Kinematic);
   loose->setVelocity({3, 0});
   tools->select(item);
   tools->Freeze();
   frame();
-  EXPECT_EQ(loose->bodyType(), Kind::Static);
-  EXPECT_EQ(lift->bodyType(), Kind::Static);
+  EXPECT_EQ(loose->bodyType(), Body::Static);
+  EXPECT_EQ(lift->bodyType(), Body::Static);
   ASSERT_NE(Pinned::of(*loose->object().parent()), nullptr);
   EXPECT_NE(item->findChild("Pin"), nullptr) << "the pin mark";
   tools->Freeze();
   frame();
-  EXPECT_EQ(loose->bodyType(), Kind::Dynamic);
-  EXPECT_EQ(lift->bodyType(), Kind::Kinematic);
+  EXPECT_EQ(loose->bodyType(), Body::Dynamic);
+  EXPECT_EQ(lift->bodyType(), Body::Kinematic);
   EXPECT_EQ(Pinned::of(*item), nullptr);
   EXPECT_EQ(item->findChild("Pin"), nullptr);
 }
@@ -91,7 +93,7 @@ TEST_F(ItemToolsTest, UndoTakesBackSpawnsPinsAndDeletesNewestFirst) {
   startTools();
   Object* a = spawnItem();
   Object* b = spawnItem();
-  RigidBody2D* body = addBody(b, "Body", Kind::Dynamic);
+  RigidBody2D* body = addBody(b, "Body", Body::Dynamic);
   tools->select(b);
   tools->Freeze();
   tools->select(a);
@@ -103,21 +105,23 @@ TEST_F(ItemToolsTest, UndoTakesBackSpawnsPinsAndDeletesNewestFirst) {
   struct After {
     const char* undone;
     std::vector<Object*> spawned;
-    Kind bodyOfB;
+    Body bodyOfB;
   };
   const After steps[] = {
-      {"the unpin", {b}, Kind::Static},
-      {"the delete", {a, b}, Kind::Static},
-      {"the pin", {a, b}, Kind::Dynamic},
-      {"the second spawn", {a}, Kind::Dynamic},
-      {"the first spawn", {}, Kind::Dynamic},
+      {"the unpin", {b}, Body::Static},
+      {"the delete", {a, b}, Body::Static},
+      {"the pin", {a, b}, Body::Dynamic},
+      {"the second spawn", {a}, Body::Dynamic},
+      {"the first spawn", {}, Body::Dynamic},
   };
   for (const After& s : steps) {
     ASSERT_TRUE(tools->canUndo()) << s.undone;
     tools->Undo();
     frame();
     EXPECT_EQ(spawned(), s.spawned) << "after undoing " << s.undone;
-    if (refB) EXPECT_EQ(body->bodyType(), s.bodyOfB) << "after undoing " << s.undone;
+    if (refB) {
+      EXPECT_EQ(body->bodyType(), s.bodyOfB) << "after undoing " << s.undone;
+    }
   }
   EXPECT_FALSE(refA) << "an undone spawn is gone";
   EXPECT_FALSE(refB);

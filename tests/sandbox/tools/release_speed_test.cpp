@@ -15,7 +15,7 @@ TEST(ReleaseSpeedTest, OnlyAReleaseFasterThanTheThrowSpeedOverTheLastTenthOfASec
     const char* what;
     float unitsPerFrame;  // along x, for `frames` frames after the press
     int frames;
-    int stillFrames;      // then the finger rests this long before it lifts
+    int stillFrames;      // then the finger rests this long; it lifts on the last of these frames
     bool throws;
     float speed;          // units per second measured at the release
   };
@@ -24,17 +24,21 @@ TEST(ReleaseSpeedTest, OnlyAReleaseFasterThanTheThrowSpeedOverTheLastTenthOfASec
       {"a slow drag", 0.05f, 40, 0, false, 3},
       {"a flick", 0.2f, 20, 0, true, 12},
       {"a flick that rests before lifting", 0.2f, 20, 9, false, 0},
-      {"a flick that rests a frame: most of the window still moves", 0.2f, 20, 1, true, 8},
-      {"a flick shorter than the window", 0.25f, 2, 0, true, 10},
+      {"a flick that rests a frame: most of the window still moves", 0.2f, 20, 1, true, 10},
+      {"a flick shorter than the window", 0.25f, 2, 0, true, 15},
   };
   for (const Case& c : cases) {
     ReleaseSpeed r;
     double t = 0;
     Vec2 at{1, 2};
     r.press(t, at);
-    for (int i = 0; i < c.frames; ++i) r.move(t += kFrame, at += Vec2(c.unitsPerFrame, 0));
-    for (int i = 0; i < c.stillFrames; ++i) r.move(t += kFrame, at);
-    t += kFrame;
+    // The finger lifts in the frame of its last sample.
+    const int samples = c.frames + c.stillFrames;
+    for (int i = 0; i < samples; ++i) {
+      t += kFrame;
+      if (i < c.frames) at += Vec2(c.unitsPerFrame, 0);
+      if (i + 1 < samples) r.move(t, at);
+    }
     EXPECT_EQ(r.throws(t, at), c.throws) << c.what;
     EXPECT_NEAR(glm::length(r.velocityAt(t, at)), c.speed, 0.05f) << c.what;
   }
