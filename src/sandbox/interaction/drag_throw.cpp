@@ -84,7 +84,8 @@ void DragThrow::onCollisionEnter(const Collision2D& collision) {
   if (body) body->addForce(Vec2(mouseSpeed.x, mouseSpeed.y) * (side * Force), RigidBody2D::ForceMode::Force);
 }
 
-void DragThrow::onDisable() { hold(false); }
+// A part switched off (its item deleted, say) lets go: nothing holds it when it comes back.
+void DragThrow::onDisable() { letGo(); }
 
 void DragThrow::hold(bool held) {
   RigidBody2D* body = rigidbody2.get();
