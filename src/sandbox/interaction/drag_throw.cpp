@@ -89,7 +89,7 @@ void DragThrow::onDisable() { letGo(); }
 
 void DragThrow::hold(bool held) {
   RigidBody2D* body = rigidbody2.get();
-  // Moving a parent carries every part with it; only a part dragged on its own needs pinning.
+  // Moving a parent carries every part with it; only a part dragged on its own needs carrying.
   if (!body || TransformObject.get() != &object() || held == carried_) return;
   if (held && body->bodyType() != RigidBody2D::BodyType::Dynamic) return;
   carried_ = held;
