@@ -9,7 +9,7 @@
 #include "rescue/hazards/door.h"
 #include "rescue/hazards/spike_ball.h"
 #include "rescue/hazards/tnt_script.h"
-#include "rescue/hazards/way_points.h"
+#include "rescue/movers/way_points.h"
 #include "rescue/hazards/wheel.h"
 #include "rescue_fixture.h"
 
