@@ -9,6 +9,7 @@
 #include "rescue/hazards/button_script.h"
 #include "rescue/hazards/door.h"
 #include "rescue/hazards/moving_baloon.h"
+#include "rescue/hazards/rope_builder.h"
 #include "rescue/hazards/rope_swipe.h"
 #include "rescue/hazards/spike_ball.h"
 #include "rescue/hazards/tnt_script.h"
@@ -69,6 +70,7 @@ void registerRescueTypes(Registry& registry) {
   m.add<rescue::Baloon2>("Baloon2");
   m.add<rescue::MovingBaloon>("MovingBaloon");
   m.add<rescue::SpikeBall>("SpikeBall");
+  m.add<rescue::RopeBuilder>("RopeBuilder");
   m.add<rescue::RopeSwipe>("RopeSwipe");
   m.add<rescue::BorderScript>("BorderScript");
   m.add<rescue::Wheel>("Wheel");

@@ -3,7 +3,11 @@
 #include "platform/physics/circle_collider.h"
 #include "platform/physics/distance_joint.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/input/input_module.h"
+#include "platform/physics/box_collider.h"
+#include "rescue/hazards/baloon.h"
 #include "rescue/hazards/baloon2.h"
+#include "rescue/hazards/moving_baloon.h"
 #include "rescue/hazards/bomb_script.h"
 #include "rescue/hazards/button_script.h"
 #include "rescue/hazards/door.h"
@@ -204,6 +208,79 @@ TEST_F(BalloonTest, ABalloonTiesOnceToAPartWithATwoUnitStringAndLetsTheFigureGo)
   EXPECT_LT(balloon.getComponent<RigidBody2D>()->gravityScale(), 0);  // it rises (the fixture has no gravity)
   balloon.getComponent<rescue::Baloon2>()->onCollisionEnter(hit);  // touching again ties no second string
   EXPECT_EQ(head.getComponents<DistanceJoint2D>().size(), 1u);
+}
+
+TEST_F(BalloonTest, AHingeBalloonPinsOnceWhereItTouchedAndLetsTheFigureGoAndSpikesPopIt) {
+  startLevel();
+  Object& hand = at("Enemy1/Ragdoll/CharHand");
+  const Vec2 touch = hand.position2D() + Vec2(0.1f, 0.2f);
+  Object& balloon = *engine.scene().createObject("Balloon");
+  balloon.setPosition(Vec3(touch + Vec2(0, 0.5f), 0));
+  auto* body = balloon.addComponent<RigidBody2D>();
+  auto* flying = balloon.addComponent<CircleCollider2D>();
+  auto* inflated = balloon.addComponent<BoxCollider2D>();
+  auto* pin = balloon.addComponent<HingeJoint2D>();
+  auto* b = balloon.addComponent<rescue::Baloon>();
+  b->thisCircleCollider = flying;
+  b->thisCollider = inflated;
+  engine.frame(kFrame);
+  EXPECT_EQ(balloon.name(), "Bomb");
+  EXPECT_FALSE(pin->enabled());
+  EXPECT_FLOAT_EQ(balloon.localScale().x, rescue::Baloon::kFlyingScale);
+
+  Collision2D hit;
+  hit.object = &hand;
+  hit.contacts.push_back({touch, {0, 1}, 0});
+  b->onCollisionEnter(hit);
+  EXPECT_EQ(balloon.name(), "Baloon");
+  EXPECT_FALSE(flying->enabled());
+  EXPECT_TRUE(inflated->enabled());
+  EXPECT_TRUE(pin->enabled());
+  EXPECT_EQ(pin->connectedBody(), hand.getComponent<RigidBody2D>());
+  // Both anchors are the touch point, each in its own body's axes.
+  const Vec3 mine = balloon.transformPoint(Vec3(pin->anchor(), 0));
+  const Vec3 theirs = hand.transformPoint(Vec3(pin->connectedAnchor(), 0));
+  EXPECT_NEAR(mine.x, touch.x, 1e-4f);
+  EXPECT_NEAR(mine.y, touch.y, 1e-4f);
+  EXPECT_NEAR(theirs.x, touch.x, 1e-4f);
+  EXPECT_NEAR(theirs.y, touch.y, 1e-4f);
+  EXPECT_FLOAT_EQ(body->gravityScale(), rescue::Baloon::kLift);
+  EXPECT_TRUE(enemy(1).ragdoll()->released());
+  ASSERT_TRUE(b->holder);
+  EXPECT_EQ(b->holder->parent(), &hand);
+
+  Object* firstEnd = b->holder.get();
+  b->onCollisionEnter(hit);  // a second touch pins nothing more
+  EXPECT_EQ(b->holder.get(), firstEnd);
+  EXPECT_EQ(hand.children().size(), 1u);
+  run(1.0f);
+  EXPECT_NEAR(balloon.localScale().x, 1, 1e-3f);  // full size within about a second
+
+  Ref<Object> alive(&balloon);
+  Object& spikes = *engine.scene().createObject("SpikeBall");
+  hit.object = &spikes;
+  b->onCollisionEnter(hit);
+  engine.frame(kFrame);
+  EXPECT_FALSE(alive.get());
+}
+
+TEST_F(BalloonTest, APushedBalloonGetsItsPushOnItsFirstFrameAndOnEachPressOfA) {
+  startLevel();
+  Object& balloon = *engine.scene().createObject("Balloon");
+  auto* body = balloon.addComponent<RigidBody2D>();
+  balloon.addComponent<CircleCollider2D>();
+  body->setMass(1);
+  balloon.addComponent<rescue::MovingBaloon>()->moveDirection = {1, 0};
+  engine.frame(kFrame);
+  engine.frame(kFrame);
+  const float first = body->velocity().x;
+  EXPECT_GT(first, 0);
+  run(0.5f);
+  EXPECT_FLOAT_EQ(body->velocity().x, first);  // one push only (no gravity, no drag here)
+  engine.module<InputModule>()->state().queue(InputChange{InputChange::Kind::Key, 0, {}, "A", true});
+  engine.frame(kFrame);
+  engine.frame(kFrame);
+  EXPECT_NEAR(body->velocity().x, 2 * first, 1e-3f);
 }
 
 }  // namespace

@@ -41,6 +41,15 @@ def beam():
     return s
 
 
+def rope():
+    """A length of braided rope, 1.00 x 0.20, drawn once for each segment of a rope."""
+    s = Svg(100, 20)
+    s.shape(G.rrect(-49, -8, 49, 8, 4), P.WOOD, lw=2)
+    for x in range(-42, 46, 12):
+        s.line([(x - 4, -7), (x + 4, 7)], P.WOOD_DARK, 2)
+    return s
+
+
 def aim_ring():
     """The marker at the drag's start and end, 0.80 across."""
     s = Svg(80, 80)
@@ -78,5 +87,5 @@ def balloon():
 def build(root):
     d = f"{root}/rescue"
     for name, fn in (("knife", knife), ("stone_block", stone_block), ("beam", beam), ("aim_ring", aim_ring),
-                     ("power_back", power_back), ("power_fill", power_fill), ("balloon", balloon)):
+                     ("power_back", power_back), ("power_fill", power_fill), ("balloon", balloon), ("rope", rope)):
         fn().save(f"{d}/{name}.svg")

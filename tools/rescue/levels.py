@@ -44,27 +44,33 @@ def crates(name, x, count, size=2.0, bottom=GROUND):
     return box(f"Crate{name}", x, bottom + size * count / 2, size, size * count, "sprites/props/crate.svg", size, 3)
 
 
-def enemy(name, x, floor, rope_to=None):
-    e = {"name": f"Enemy{name}", "position": [x, floor + HIPS], "components": [{"type": "EnemyScript"}]}
-    if rope_to is not None:
-        top = rope_to - (floor + HIPS)
-        e["children"] = [{"name": "Rope", "components": [
-            {"type": "LineRenderer", "useWorldSpace": False, "width": 0.14, "color": "#8E5A2E", "sortingOrder": 1,
-             "positions": [[0, 2.9, 0], [0, top, 0]]}]}]
-    return e
+def enemy(name, x, floor):
+    return {"name": f"Enemy{name}", "position": [x, floor + HIPS], "components": [{"type": "EnemyScript"}]}
+
+
+CHEST = 1.075  # a standing figure's chest above its hips
+
+
+def hung(figure, top, root=""):
+    """A figure hanging by its chest on a real rope from y = top (just under what holds it): the
+    figure and the rope. `root` is the path of the template the pieces stand in, if any."""
+    x, y = figure["position"]
+    rope = {"name": f"RopeHang{figure['name']}", "position": [x, top], "components": [
+        {"type": "RopeBuilder", "To": [0, y + CHEST - top], "Figure": root + figure["name"], "Part": "Chest",
+         "Look": "sprites/rescue/rope.svg", "SortingOrder": 1}]}
+    return [figure, rope]
 
 
 def hostage(name, x, floor):
     return {"name": f"Hostage{name}", "position": [x, floor + HIPS], "components": [{"type": "Hostage"}]}
 
 
-def rope_bridge(name, x0, x1, y, segment=0.8):
-    """Planks joined into a bridge whose top is at y; a knife that touches any plank takes it all."""
-    n = max(1, round((x1 - x0) / segment))
-    planks = [{"name": f"rope{i}", "position": [x0 + segment * (i + 0.5), y - 0.2], "scale": [segment / 4 * 1.05, 0.8],
-               "components": [{"type": "SpriteRenderer", "sprite": "sprites/rescue/beam.svg", "sortingOrder": 2},
-                              {"type": "BoxCollider2D", "size": [4, 0.5]}]} for i in range(n)]
-    return {"name": f"Rope{name}", "children": planks}
+def rope_bridge(name, x0, x1, y):
+    """A rope bridge pinned at both ends, its top at y: hinged segments that sag under a load. A
+    knife that touches any segment takes the whole rope; a swipe parts it where it crosses."""
+    return {"name": f"Rope{name}", "position": [x0, y - 0.15], "components": [
+        {"type": "RopeBuilder", "To": [x1 - x0, 0], "PinEnd": True, "Width": 0.3, "SegmentLength": 0.5,
+         "SegmentMass": 0.4, "Look": "sprites/rescue/rope.svg", "SortingOrder": 2}]}
 
 
 def spike_ball(name, x, floor):
@@ -146,7 +152,7 @@ def scene(name, pieces, tip=None, extra=()):
     objects.append(LANGUAGE)
     objects = [localize(o) for o in objects]
     data = {"mode": "rescue",
-            "settings": {"physics": {"gravity": [0, -9.81], "ignoreLayerCollisions": [[8, 8]]}},
+            "settings": {"physics": {"gravity": [0, -9.81], "ignoreLayerCollisions": [[8, 8], [8, 10]]}},
             "objects": objects}
     with open(os.path.join(SCENES, f"{name}.json"), "w") as f:
         json.dump(data, f, indent=1)
@@ -162,13 +168,13 @@ LEVELS = {
     "Rescue01": ([enemy("1", 10, GROUND)], "DRAG FROM YOUR HERO, LET GO TO THROW"),
     "Rescue02": ([enemy("1", 4, GROUND), ledge("1", 17, -3), enemy("2", 17, -3)], None),
     "Rescue03": ([crates("1", 8, 2), enemy("1", 15, GROUND), hostage("1", 1, GROUND)], "DO NOT HIT THE INNOCENT!"),
-    "Rescue04": ([ledge("Top", 10, 9), enemy("1", 10, 1.5, rope_to=8.75), hostage("1", 10, GROUND)], None),
+    "Rescue04": ([ledge("Top", 10, 9), *hung(enemy("1", 10, 1.5), 8.45), hostage("1", 10, GROUND)], None),
     "Rescue05": ([enemy("1", 2, GROUND), ledge("1", 11, -4), enemy("2", 11, -4), ledge("2", 20, 3),
                   enemy("3", 20, 3)], None),
     "Rescue06": ([wall("1", 6, GROUND, 0), hostage("1", 6, 0), enemy("1", 15, GROUND)], None),
     "Rescue07": ([enemy("1", 5, GROUND), wall("Tower", 13, GROUND, -4, 3), hostage("1", 13, -4),
                   enemy("2", 21, GROUND)], None),
-    "Rescue08": ([crates("1", 0, 2), ledge("Top", 10, 10), enemy("1", 10, 3, rope_to=9.75), hostage("1", 10, GROUND),
+    "Rescue08": ([crates("1", 0, 2), ledge("Top", 10, 10), *hung(enemy("1", 10, 3), 9.45), hostage("1", 10, GROUND),
                   hostage("2", 16, GROUND), ledge("1", 21, 0), enemy("2", 21, 0)], None),
     "Rescue09": ([wall("Pillar", 4, GROUND, 0, 1), wall("Big", 10, GROUND, 15.5), rope_bridge("1", 4.5, 9, 0),
                   spike_ball("1", 7.2, 0), tnt("1", 7.5), tnt("2", 13), enemy("1", 15, GROUND), enemy("2", 17.5, GROUND)],
@@ -184,7 +190,7 @@ LEVELS = {
     "Rescue13": ([wall("Mid", 4, GROUND, -1, 2), moving(ledge("Lift", 14, -3), (0, 5, 0), (0, 1, 0)),
                   moving(enemy("1", 14, -3), (0, 5, 0), (0, 1, 0)), hostage("1", 22, GROUND)],
                  "THE LIFT GOES UP AND DOWN: TIME YOUR THROW"),
-    "Rescue14": ([ledge("High", -4, 11), enemy("1", -4, 3.5, rope_to=10.75), hostage("1", -4, GROUND),
+    "Rescue14": ([ledge("High", -4, 11), *hung(enemy("1", -4, 3.5), 10.45), hostage("1", -4, GROUND),
                   wall("Big", 6, GROUND, 15.5, 2), ledge("Top", 0, 6), rope_bridge("1", 2, 5, 6), spike_ball("1", 3.5, 6),
                   tnt("1", 3.5), tnt("2", 9), tnt("3", 14), enemy("2", 12, GROUND), enemy("3", 17, GROUND),
                   hostage("2", 24, GROUND)], None),
@@ -208,7 +214,7 @@ PUZZLES = {
     "ground": [enemy("1", 8, GROUND)],
     "ledge": [crates("1", 4, 1), ledge("1", 14, -2), enemy("1", 14, -2)],
     "innocent": [hostage("1", 2, GROUND), enemy("1", 12, GROUND)],
-    "hanging": [ledge("Top", 10, 9), enemy("1", 10, 1.5, rope_to=8.75), hostage("1", 10, GROUND)],
+    "hanging": [ledge("Top", 10, 9), *hung(enemy("1", 10, 1.5), 8.45, "Puzzle/"), hostage("1", 10, GROUND)],
     "pair": [enemy("1", 6, GROUND), enemy("2", 18, GROUND)],
     "wall": [wall("1", 8, GROUND, -2), enemy("1", 15, GROUND)],
 }
