@@ -166,6 +166,30 @@ def knife():
     }
 
 
+def arrow():
+    """The thrown arrow of the arrow levels: it flies and strikes as a knife does, and the arrow
+    devices (shooters, pickups, portals) take it because its name holds "Arrow"."""
+    a = knife()
+    a["name"] = "Arrow"
+    a["children"] = [sprite("Shaft", "sprites/rescue/arrow.svg", (0, 0), 30, scale=0.4)]
+    return a
+
+
+def arrow_shot():
+    """The arrow a device shoots: it flies straight along the device's aim (no gravity) with the
+    launch impulse of 100 on 3.3 kg, about 30 units per second."""
+    return {
+        "name": "Arrow",
+        "scale": [FIGURE_SCALE, FIGURE_SCALE],
+        "components": [
+            {"type": "RigidBody2D", "mass": 3.3, "gravityScale": 0, "collisionDetection": "Continuous", "angularDrag": 0},
+            {"type": "BoxCollider2D", "size": [0.46, 0.1], "offset": [0.02, 0]},
+            {"type": "ArrowScript", "BloodEffect": "rescue/blood"},
+        ],
+        "children": [sprite("Shaft", "sprites/rescue/arrow.svg", (0, 0), 30, scale=0.4)],
+    }
+
+
 def write(name, data):
     with open(os.path.join(ROOT, f"{name}.json"), "w") as f:
         json.dump(data, f, indent=1)
@@ -181,6 +205,8 @@ def main():
     write("regdoll_death", ragdoll("Extra", "Extra", "player", scale=1))
     write("player", player())
     write("knife", knife())
+    write("arrow", arrow())
+    write("arrow_shot", arrow_shot())
 
 
 if __name__ == "__main__":
