@@ -110,7 +110,7 @@ def device(kind, name, x, y, angle, sprite, **fields):
     """An arrow device at (x, y) aiming `angle` degrees (0 = right): its trigger takes arrows."""
     return {"name": name, "position": [x, y], "rotation": angle, "components": [
         {"type": "CircleCollider2D", "radius": 0.9, "isTrigger": True}, {"type": kind, **fields}],
-        "children": [{"name": "Look", "scale": 1.4, "components": [
+        "children": [{"name": "Look", "scale": 1.8, "components": [
             {"type": "SpriteRenderer", "sprite": f"sprites/rescue/{sprite}.svg", "sortingOrder": 5}]}]}
 
 
@@ -301,7 +301,7 @@ LEVELS = {
                  "DROP THE SAW"),
     "Rescue21": ([movement(ledge("Swing", 8, 3), 0, 1, 5, 0.7), movement(enemy("1", 8, 3), 0, 1, 5, 0.7),
                   rocking(wall("Rocker", 10, -7.5, -6.5, 6), 50, 1.3), enemy("2", 14, GROUND),
-                  shuttle("Shuttle", 2, 9, 3, 0.5), beacon("1", 14, -4.5)],
+                  shuttle("Shuttle", 2, 7, 3, 0.5), beacon("1", 14, -4.5)],
                  "WATCH THE BEAM AND THE PLATFORM: TIME YOUR THROWS"),
 }
 
