@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "platform/physics/collision.h"
 #include "platform/physics/hinge_joint.h"
 #include "platform/physics/circle_collider.h"
@@ -212,10 +214,10 @@ TEST_F(BalloonTest, ABalloonTiesOnceToAPartWithATwoUnitStringAndLetsTheFigureGo)
 
 TEST_F(BalloonTest, AHingeBalloonPinsOnceWhereItTouchedAndLetsTheFigureGoAndSpikesPopIt) {
   startLevel();
-  Object& hand = at("Enemy1/Ragdoll/CharHand");
+  Object& hand = at("Enemy1/Ragdoll/CharChest");
   const Vec2 touch = hand.position2D() + Vec2(0.1f, 0.2f);
   Object& balloon = *engine.scene().createObject("Balloon");
-  balloon.setPosition(Vec3(touch + Vec2(0, 0.5f), 0));
+  balloon.setPosition(Vec3(touch + Vec2(0, 6), 0));  // clear of the figure until touched
   auto* body = balloon.addComponent<RigidBody2D>();
   auto* flying = balloon.addComponent<CircleCollider2D>();
   auto* inflated = balloon.addComponent<BoxCollider2D>();
@@ -265,6 +267,7 @@ TEST_F(BalloonTest, AHingeBalloonPinsOnceWhereItTouchedAndLetsTheFigureGoAndSpik
 }
 
 TEST_F(BalloonTest, APushedBalloonGetsItsPushOnItsFirstFrameAndOnEachPressOfA) {
+  engine.addModule(std::make_unique<InputModule>());
   startLevel();
   Object& balloon = *engine.scene().createObject("Balloon");
   auto* body = balloon.addComponent<RigidBody2D>();

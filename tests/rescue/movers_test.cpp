@@ -18,7 +18,7 @@ namespace {
 
 using namespace rescue;
 
-class MoversTest : public RescueTest {
+class RescueMoversTest : public RescueTest {
 protected:
   Object& piece(Vec3 at = {2, 3, 0}) {
     Object& o = *engine.scene().createObject("Piece");
@@ -28,7 +28,7 @@ protected:
   float now() { return static_cast<float>(engine.time().timeSinceLevelLoad); }
 };
 
-TEST_F(MoversTest, EachOscillatorFollowsItsWaveAboutWhereItStarted) {
+TEST_F(RescueMoversTest, EachOscillatorFollowsItsWaveAboutWhereItStarted) {
   const struct {
     const char* name;
     std::function<void(Object&)> add;
@@ -102,7 +102,7 @@ TEST_F(MoversTest, EachOscillatorFollowsItsWaveAboutWhereItStarted) {
   }
 }
 
-TEST_F(MoversTest, ASpinnerTurnsAtItsSpeed) {
+TEST_F(RescueMoversTest, ASpinnerTurnsAtItsSpeed) {
   startLevel();
   Object& o = piece();
   o.addComponent<AutoMoveAndRotate>()->Speed = {0, 0, 90};
@@ -112,7 +112,7 @@ TEST_F(MoversTest, ASpinnerTurnsAtItsSpeed) {
   EXPECT_NEAR(std::remainder(o.localRotationZ() - before - 45, 360.0f), 0, 0.01f);
 }
 
-TEST_F(MoversTest, OneThatCannotMoveStaysPutAndSaysSoOnce) {
+TEST_F(RescueMoversTest, OneThatCannotMoveStaysPutAndSaysSoOnce) {
   const struct {
     const char* name;
     std::function<void(Object&)> add;
@@ -144,18 +144,19 @@ TEST_F(MoversTest, OneThatCannotMoveStaysPutAndSaysSoOnce) {
   }
 }
 
-TEST_F(MoversTest, ATangentThatRunsOffToInfinityHoldsItsPlaceAndSaysSoOnce) {
+TEST_F(RescueMoversTest, ATangentThatRunsOffToInfinityHoldsItsPlaceAndSaysSoOnce) {
   startLevel();
   Object& o = piece();
   auto* m = o.addComponent<tanmove>();
   m->Distance = {1, 0, 0};
-  engine.frame(kFrame);  // starts
-  // A quarter turn lands exactly on the third frame from here.
-  m->MovementFrequency = {static_cast<float>(M_PI / 2 / (now() + 3 * kFrame)), 0, 0};
+  // A quarter turn lands exactly on the fourth frame from here.
+  m->MovementFrequency = {static_cast<float>(M_PI / 2 / (now() + 4 * kFrame)), 0, 0};
   LogCapture log;
   engine.frame(kFrame);
   engine.frame(kFrame);
+  engine.frame(kFrame);
   const float held = o.localPosition().x;
+  EXPECT_GT(held, 2 + 2);  // well along towards the jump
   engine.frame(kFrame);
   EXPECT_EQ(o.localPosition().x, held);
   run(10.0f);  // more turns go by
