@@ -10,6 +10,10 @@
 #include "rescue/hazards/baloon.h"
 #include "rescue/hazards/baloon2.h"
 #include "rescue/hazards/moving_baloon.h"
+#include "rescue/hazards/rope_builder.h"
+#include "rescue/movers/trignometric_movement.h"
+#include "platform/physics/physics2d.h"
+#include "platform/physics/rope.h"
 #include "rescue/hazards/bomb_script.h"
 #include "rescue/hazards/button_script.h"
 #include "rescue/hazards/door.h"
@@ -284,6 +288,74 @@ TEST_F(BalloonTest, APushedBalloonGetsItsPushOnItsFirstFrameAndOnEachPressOfA) {
   engine.frame(kFrame);
   engine.frame(kFrame);
   EXPECT_NEAR(body->velocity().x, 2 * first, 1e-3f);
+}
+
+}  // namespace
+}  // namespace rd::test
+
+namespace rd::test {
+namespace {
+
+class RopeTest : public HazardsTest {};
+
+TEST_F(RopeTest, AFigureHangsOnARealRopeAndASwipeAcrossItPartsOneSegmentAndDropsHim) {
+  startLevel();
+  Physics2D::of(engine).setGravity({0, -9.81f});
+  Object& chest = at("Enemy1/Ragdoll/CharChest");
+  Object& holder = *engine.scene().createObject("RopeHang");
+  holder.setPosition(Vec3(chest.position2D() + Vec2(0, 4), 0));
+  auto* builder = holder.addComponent<rescue::RopeBuilder>();
+  builder->Figure = &at("Enemy1");
+  run(0.5f);
+  Object* rope = builder->rope();
+  ASSERT_TRUE(rope);
+  auto* chain = rope->getComponent<Rope2D>();
+  ASSERT_GE(chain->segmentCount(), 6);
+  Object* last = chain->segment(chain->segmentCount() - 1);
+  EXPECT_EQ(last->getComponents<HingeJoint2D>().back()->connectedBody(), chest.getComponent<RigidBody2D>());
+  EXPECT_TRUE(enemy(1).ragdoll()->released());
+  const float hanging = chest.position().y;
+  EXPECT_NEAR(hanging, holder.position().y - 4, 1.0f);  // held up by the rope, not fallen
+
+  // A swipe across the middle parts the rope at one segment; the figure and the end below fall.
+  const Vec2 middle = chain->segment(chain->segmentCount() / 2)->position2D();
+  EXPECT_EQ(Rope2D::cutAllAlong(engine.scene(), middle + Vec2(-1, 0), middle + Vec2(1, 0)), 1);
+  run(1.0f);
+  EXPECT_LT(chest.position().y, hanging - 3);
+  EXPECT_NEAR(chain->segment(0)->position().y, holder.position().y, 0.5f);  // the top still hangs
+  EXPECT_FALSE(enemy(1).IsDead);  // parting the rope kills nobody by itself
+}
+
+TEST_F(RopeTest, AFrozenFigureRidesItsMoverAndAWheelStillCutsIt) {
+  startLevel();
+  Object& root = at("Enemy1");
+  auto* mover = root.addComponent<rescue::TrignometricMovement>();
+  mover->Distance = {0, 3, 0};
+  mover->MovementFrequency = {0, 2, 0};
+  Object& chest = at("Enemy1/Ragdoll/CharChest");
+  const Vec2 offset = chest.position2D() - root.position2D();
+  float lowest = 1e9f, highest = -1e9f;
+  for (int f = 0; f < 120; ++f) {
+    engine.frame(kFrame);
+    // The kinematic parts go where their holder takes them, at most two frames of travel behind
+    // (the body follows at the next physics step).
+    const Vec2 body = chest.getComponent<RigidBody2D>()->position();
+    ASSERT_NEAR(glm::distance(body - root.position2D(), offset), 0, 0.25f) << f;
+    lowest = std::min(lowest, body.y), highest = std::max(highest, body.y);
+  }
+  EXPECT_GT(highest - lowest, 5);
+  EXPECT_FALSE(enemy(1).ragdoll()->released());
+
+  // A spinning saw flung at the frozen figure meets it in the physics and takes a part off.
+  Object& saw = *engine.scene().createObject("WheelSaw");
+  saw.setPosition(Vec3(chest.position2D() + Vec2(-4, 0), 0));
+  auto* body = saw.addComponent<RigidBody2D>();
+  saw.addComponent<CircleCollider2D>()->setRadius(0.6f);
+  saw.addComponent<rescue::Wheel>();
+  body->setVelocity({20, 0});
+  mover->setEnabled(false);
+  run(0.5f);
+  EXPECT_TRUE(enemy(1).IsDead);
 }
 
 }  // namespace
