@@ -83,6 +83,7 @@ const struct Level {
     {"Rescue13", "level13_win.txt", 9},   {"Rescue14", "level14_win.txt", 9},   {"Rescue15", "level15_win.txt", 14},
     {"Rescue16", "level16_win.txt", 8},   {"Rescue17", "level17_win.txt", 12},  {"Rescue18", "level18_win.txt", 7},
     {"Rescue19", "level19_win.txt", 8},   {"Rescue20", "level20_win.txt", 7},   {"Rescue21", "level21_win.txt", 7},
+    {"Rescue22", "level22_win.txt", 8},
 };
 
 TEST_F(RescueLevelsTest, EveryLevelIsInTheLevelDataAndWonByItsPlayThrough) {

@@ -144,6 +144,15 @@ def portals(in_at, in_angle, out_at, out_angle, switch_at):
     return [pin, pout, target]
 
 
+def spikes(name, x, w):
+    """A bed of spikes on the ground, w units wide: a body part that falls on it is cut."""
+    n = max(1, round(w / 1.0))
+    return {"name": f"Spike{name}", "position": [x, GROUND + 0.5], "components": [
+        {"type": "BoxCollider2D", "size": [w, 1.0]}, {"type": "SpikeBall"}],
+        "children": [{"name": f"Tile{i}", "position": [-w / 2 + 0.5 + i, 0], "components": [
+            {"type": "SpriteRenderer", "sprite": "sprites/props/spiked_block.svg", "sortingOrder": 4}], "scale": 1.5} for i in range(n)]}
+
+
 def saw(name, x, y):
     """A spinning saw blade, a dynamic wheel that cuts off the first limb of a living enemy it
     touches, frozen or not. Its look turns on its own."""
@@ -172,7 +181,7 @@ def help_label(scene, text):
             {"type": "UiText", "text": text, "fontSize": 30, "color": "#FFFFFF", "bold": True}]}]}
 
 
-def scene(name, pieces, tip=None, extra=(), player=None):
+def scene(name, pieces, tip=None, extra=(), player=None, balloon=None):
     objects = [
         {"template": "shell/carrier", "name": "Carrier"},
         {"template": "shell/ads", "name": "Ads"},
@@ -191,7 +200,8 @@ def scene(name, pieces, tip=None, extra=(), player=None):
             "type": "GameManager", "levelData": "LevelData:MyScriptableObjectClass", "InGameUiMold": "rescue/in_game_ui",
             "SoundControllerMold": "rescue/sound_control", "BgImages": "Background/Sky:SpriteRenderer"}]},
         {"template": "rescue/player", "name": "Player", "position": [PLAYER_X, GROUND + HIPS],
-         **({"components": [{"type": "PlayerController", "ArrowMold": player}]} if player else {})},
+         **({"components": [{"type": "PlayerController", **({"ArrowMold": player} if player else {}),
+                                **({"BaloonMold": balloon} if balloon else {})}]} if player or balloon else {})},
     ] + pieces
     if tip:
         objects.append(help_label(name, tip))
@@ -303,9 +313,13 @@ LEVELS = {
                   rocking(wall("Rocker", 10, -7.5, -6.5, 6), 50, 1.3), enemy("2", 14, GROUND),
                   shuttle("Shuttle", 2, 7, 3, 0.5), beacon("1", 14, -4.5)],
                  "WATCH THE BEAM AND THE PLATFORM: TIME YOUR THROWS"),
+    "Rescue22": ([wall("Support", 7.5, GROUND, -3.5, 1), ledge("Tip", 9.5, -3, 5), spikes("R", 14.6, 4.4),
+                  enemy("1", 12.2, -3)],
+                 "A PINNED BALLOON LETS HIM GO: DROP HIM ON THE SPIKES"),
 }
 
 PLAYERS = {"Rescue18": "rescue/arrow", "Rescue19": "rescue/arrow"}
+BALLOONS = {"Rescue22": "rescue/balloon_pin"}
 
 
 # Throwables per level (knives or arrows, balloons, grenades) and a designer's note, in level order;
@@ -332,6 +346,7 @@ LEVEL_DATA = {
     "Rescue19": (3, 0, 0, "an enemy in a sealed box: strike the target to open the way out of the portal"),
     "Rescue20": (2, 0, 0, "a saw blade on a rope bridge over a frozen enemy"),
     "Rescue21": (3, 0, 0, "a rocking beam, a shuttle and a swaying platform: time the throws"),
+    "Rescue22": (0, 2, 0, "an enemy on a pillar between spikes: a pinned balloon lets him fall"),
     "InfiniteMode": (3, 0, 0, "the endless game: every puzzle brings its own 3 knives"),
 }
 
@@ -382,7 +397,7 @@ def infinite_mode():
 def main():
     level_data()
     for name, (pieces, tip) in LEVELS.items():
-        scene(name, pieces, tip, player=PLAYERS.get(name))
+        scene(name, pieces, tip, player=PLAYERS.get(name), balloon=BALLOONS.get(name))
     infinite_mode()
 
 

@@ -190,6 +190,26 @@ def arrow_shot():
     }
 
 
+def balloon_pin():
+    """The hinge balloon: it flies small on its circle, pins itself at the touch point to the first
+    body part or crate it meets and rises gently, letting a frozen figure go. It drifts along
+    `moveDirection` when thrown and again at each press of A."""
+    return {
+        "name": "Balloon",
+        "components": [
+            {"type": "RigidBody2D", "mass": 2, "angularDrag": 2, "collisionDetection": "Continuous"},
+            {"type": "CircleCollider2D", "radius": 2, "friction": 0.5},
+            {"type": "BoxCollider2D", "size": [3.2, 3.6], "offset": [0, 0.3], "enabled": False},
+            {"type": "HingeJoint2D", "enabled": False},
+            {"type": "LineRenderer", "width": 0.08, "color": "#1F1A24", "sortingOrder": 6},
+            {"type": "Baloon", "baloonSprite": "sprites/rescue/balloon.svg", "ThisSpriterend": "Balloon/Skin:SpriteRenderer",
+             "thisCircleCollider": "Balloon:CircleCollider2D", "thisCollider": "Balloon:BoxCollider2D"},
+            {"type": "MovingBaloon", "moveDirection": [1, 0]},
+        ],
+        "children": [sprite("Skin", "sprites/rescue/balloon.svg", (0, 0), 7, scale=4)],
+    }
+
+
 def write(name, data):
     with open(os.path.join(ROOT, f"{name}.json"), "w") as f:
         json.dump(data, f, indent=1)
@@ -207,6 +227,7 @@ def main():
     write("knife", knife())
     write("arrow", arrow())
     write("arrow_shot", arrow_shot())
+    write("balloon_pin", balloon_pin())
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@ KEYS = {
     "STRIKE THE TARGET, THEN SHOOT INTO THE BLUE PORTAL": "rescue.portal",
     "DROP THE SAW": "rescue.saw",
     "WATCH THE BEAM AND THE PLATFORM: TIME YOUR THROWS": "rescue.movers",
+    "A PINNED BALLOON LETS HIM GO: DROP HIM ON THE SPIKES": "rescue.pinned",
     "LEVEL COMPLETE": "rescue.complete",
     "LEVEL FAILED": "rescue.failed",
     "THE ENEMIES GOT AWAY": "rescue.gotaway",
