@@ -228,8 +228,7 @@ def movement(piece, axis, mode, amplitude, frequency):
     a = "XYZ"[axis]
     piece.setdefault("components", []).append(
         {"type": "Movement", f"{a.lower()}trans": mode, f"{a}Move": amplitude, f"{a}Freq": frequency,
-         "startPosition": [x, y, 0], **({} if axis == 0 else {"xtrans": 3}), **({} if axis == 1 else {"ytrans": 3}),
-         "ztrans": 3})
+         "startPosition": [x, y, 0]})
     return piece
 
 
