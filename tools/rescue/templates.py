@@ -203,6 +203,7 @@ def balloon_pin():
             {"type": "HingeJoint2D", "enabled": False},
             {"type": "LineRenderer", "width": 0.08, "color": "#1F1A24", "sortingOrder": 6},
             {"type": "Baloon", "baloonSprite": "sprites/rescue/balloon.svg", "ThisSpriterend": "Balloon/Skin:SpriteRenderer",
+             "thisLinerenderer": "Balloon:LineRenderer",
              "thisCircleCollider": "Balloon:CircleCollider2D", "thisCollider": "Balloon:BoxCollider2D"},
             {"type": "MovingBaloon", "moveDirection": [1, 0]},
         ],

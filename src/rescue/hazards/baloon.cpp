@@ -1,7 +1,5 @@
 #include "rescue/hazards/baloon.h"
 
-#include <algorithm>
-
 #include "platform/core/behaviour_kit.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
@@ -10,6 +8,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "rescue/hazards/balloon_string.h"
 #include "rescue/hits.h"
 #include "rescue/ragdoll/ragdoll_body.h"
 
@@ -81,15 +80,9 @@ void Baloon::pinTo(Object& to, Vec2 at) {
 
 void Baloon::update() {
   if (!Collided) return;
-  if (LineRenderer* line = thisLinerenderer.get(); line && holder) {
-    line->useWorldSpace = true;
-    line->setPositionCount(2);
-    line->setPosition(0, object().position());
-    line->setPosition(1, holder->position());
-  }
+  drawString(thisLinerenderer.get(), object(), holder.get());
   t += engine().time().deltaTime;
-  const float k = std::clamp(t, 0.0f, 1.0f);
-  object().setLocalScale(object().localScale() + k * (Vec3(1) - object().localScale()));
+  inflateTowardsFull(object(), t);
 }
 
 }  // namespace rd::rescue
