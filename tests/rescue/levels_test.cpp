@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <vector>
 
 #include "../scene_test.h"
 #include "platform/core/input_event.h"
@@ -86,15 +88,20 @@ const struct Level {
     {"Rescue22", "level22_win.txt", 8},
 };
 
+// Other winning ways: level 9 won by a swipe across its rope bridge instead of a knife.
+const Level kOtherWins[] = {{"Rescue09", "level09_swipe.txt", 6}};
+
 TEST_F(RescueLevelsTest, EveryLevelIsInTheLevelDataAndWonByItsPlayThrough) {
-  for (const Level& level : kLevels) {
+  std::vector<Level> wins(std::begin(kLevels), std::end(kLevels));
+  wins.insert(wins.end(), std::begin(kOtherWins), std::end(kOtherWins));
+  for (const Level& level : wins) {
     ASSERT_TRUE(load(level.scene)) << level.scene;
     frame();
     const rescue::MyScriptableObjectClass* table = manager().levelData.get();
     ASSERT_TRUE(table && table->entryFor(level.scene)) << level.scene;
     play(script(level.win), level.seconds);
-    EXPECT_TRUE(won()) << level.scene;
-    EXPECT_EQ(manager().BadPeopleInScene, 0) << level.scene;
+    EXPECT_TRUE(won()) << level.win;
+    EXPECT_EQ(manager().BadPeopleInScene, 0) << level.win;
   }
 }
 
