@@ -1,6 +1,7 @@
-"""Writes the rescue level scenes assets/scenes/Rescue01.json .. Rescue08.json from the puzzle
-layouts below, and prints where each enemy and innocent stands (world units) for writing their
-play-throughs.
+"""Writes the rescue level scenes assets/scenes/Rescue01.json .. Rescue22.json and InfiniteMode.json
+from the puzzle layouts below, the endless game's puzzle templates, and the level data
+(assets/templates/rescue/level_data.json: the throwables of each level), and prints where each
+enemy and innocent stands (world units) for writing their play-throughs.
 
     python3 tools/rescue/levels.py
 
