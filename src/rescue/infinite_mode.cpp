@@ -8,6 +8,7 @@
 #include "platform/ui/ui_text.h"
 #include "rescue/enemy_script.h"
 #include "rescue/game_manager.h"
+#include "rescue/in_game_ui.h"
 #include "shell/keys.h"
 
 namespace rd::rescue {
@@ -30,6 +31,7 @@ void InfiniteMode::start() {
 }
 
 void InfiniteMode::update() {
+  hideLevelNumber();
   GameManager* gm = gameManager_.get();
   if (!gm || gm->GameOver || !puzzle_ || gm->BadPeopleInScene > 0) return;
   ++score;
@@ -50,6 +52,15 @@ void InfiniteMode::nextPuzzle() {
   gm.KnifeOfLevel = KnivesPerPuzzle;
   gm.BadPeopleInScene = puzzle_ ? static_cast<int>(puzzle_->getComponentsInChildren<EnemyScript>().size()) : 0;
   showScore();
+}
+
+// The screen comes with the level manager's first frame, so it is looked for until it is there.
+void InfiniteMode::hideLevelNumber() {
+  if (levelNumberHidden_) return;
+  const InGameUI* ui = scene().findObjectOfType<InGameUI>();
+  if (!ui) return;
+  levelNumberHidden_ = true;
+  if (UiText* number = ui->LevelNO.get()) number->object().setActive(false);
 }
 
 void InfiniteMode::showScore() {

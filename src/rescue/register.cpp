@@ -2,16 +2,24 @@
 
 #include "rescue/enemy_script.h"
 #include "rescue/game_manager.h"
+#include "rescue/hazards/baloon.h"
 #include "rescue/hazards/baloon2.h"
 #include "rescue/hazards/bomb_script.h"
 #include "rescue/hazards/border_script.h"
 #include "rescue/hazards/button_script.h"
 #include "rescue/hazards/door.h"
+#include "rescue/hazards/moving_baloon.h"
+#include "rescue/hazards/rope_builder.h"
 #include "rescue/hazards/rope_swipe.h"
 #include "rescue/hazards/spike_ball.h"
 #include "rescue/hazards/tnt_script.h"
-#include "rescue/hazards/trignometric_movement.h"
-#include "rescue/hazards/way_points.h"
+#include "rescue/movers/auto_move_and_rotate.h"
+#include "rescue/movers/movement.h"
+#include "rescue/movers/tanmove.h"
+#include "rescue/movers/trignometric_movement.h"
+#include "rescue/movers/trignometric_rotation.h"
+#include "rescue/movers/trignometric_scale.h"
+#include "rescue/movers/way_points.h"
 #include "rescue/hazards/wheel.h"
 #include "rescue/hostage.h"
 #include "rescue/in_game_ui.h"
@@ -58,14 +66,22 @@ void registerRescueTypes(Registry& registry) {
   m.add<rescue::InfiniteMode>("InfiniteMode");
   m.add<rescue::TNTScript>("TNTScript");
   m.add<rescue::BombScript>("BombScript");
+  m.add<rescue::Baloon>("Baloon");
   m.add<rescue::Baloon2>("Baloon2");
+  m.add<rescue::MovingBaloon>("MovingBaloon");
   m.add<rescue::SpikeBall>("SpikeBall");
+  m.add<rescue::RopeBuilder>("RopeBuilder");
   m.add<rescue::RopeSwipe>("RopeSwipe");
   m.add<rescue::BorderScript>("BorderScript");
   m.add<rescue::Wheel>("Wheel");
   m.add<rescue::buttonScript>("buttonScript");
   m.add<rescue::Door>("Door");
+  m.add<rescue::Movement>("Movement");
+  m.add<rescue::tanmove>("tanmove");
   m.add<rescue::TrignometricMovement>("TrignometricMovement");
+  m.add<rescue::TrignometricRotation>("TrignometricRotation");
+  m.add<rescue::TrignometricScale>("TrignometricScale");
+  m.add<rescue::AutoMoveAndRotate>("AutoMoveAndRotate");
   m.add<rescue::WayPoints>("WayPoints");
   m.add<rescue::WayMovement>("WayMovement");
   // The hub scene holds the level panel; it finds these by name across modes.

@@ -34,6 +34,9 @@
 #include "sandbox/shop/shop_system.h"
 #include "sandbox/special_power.h"
 #include "sandbox/tank_control.h"
+#include "sandbox/tools/item_tools.h"
+#include "sandbox/tools/panel_drag_spawn.h"
+#include "sandbox/tools/pinned.h"
 #include "sandbox/ui_for_free_to_play.h"
 #include "sandbox/vehicles/car_controllers.h"
 #include "sandbox/vehicles/car_damge.h"
@@ -84,6 +87,11 @@ void registerSandboxTypes(Registry& registry) {
   m.add<Cloths>("Cloths");
   m.add<SondFX>("SondFX");
   m.add<SoundControol>("SoundControol");
+  // The item tools: spawn by dragging out of the panel, pin, delete and undo.
+  m.add<PanelDragSpawn>("PanelDragSpawn");
+  m.add<ItemTools>("ItemTools");
+  m.add<Pinned>("Pinned");
+  // Contraption slots and the slow-motion replay.
   m.add<SpawnRecord>("SpawnRecord");
   m.add<ContraptionPanel>("ContraptionPanel");
   m.add<SlowMotionReplay>("SlowMotionReplay");

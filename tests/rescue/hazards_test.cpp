@@ -1,15 +1,25 @@
+#include <memory>
+
 #include "platform/physics/collision.h"
 #include "platform/physics/hinge_joint.h"
 #include "platform/physics/circle_collider.h"
 #include "platform/physics/distance_joint.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/input/input_module.h"
+#include "platform/physics/box_collider.h"
+#include "rescue/hazards/baloon.h"
 #include "rescue/hazards/baloon2.h"
+#include "rescue/hazards/moving_baloon.h"
+#include "rescue/hazards/rope_builder.h"
+#include "rescue/movers/trignometric_movement.h"
+#include "platform/physics/physics2d.h"
+#include "platform/physics/rope.h"
 #include "rescue/hazards/bomb_script.h"
 #include "rescue/hazards/button_script.h"
 #include "rescue/hazards/door.h"
 #include "rescue/hazards/spike_ball.h"
 #include "rescue/hazards/tnt_script.h"
-#include "rescue/hazards/way_points.h"
+#include "rescue/movers/way_points.h"
 #include "rescue/hazards/wheel.h"
 #include "rescue_fixture.h"
 
@@ -204,6 +214,148 @@ TEST_F(BalloonTest, ABalloonTiesOnceToAPartWithATwoUnitStringAndLetsTheFigureGo)
   EXPECT_LT(balloon.getComponent<RigidBody2D>()->gravityScale(), 0);  // it rises (the fixture has no gravity)
   balloon.getComponent<rescue::Baloon2>()->onCollisionEnter(hit);  // touching again ties no second string
   EXPECT_EQ(head.getComponents<DistanceJoint2D>().size(), 1u);
+}
+
+TEST_F(BalloonTest, AHingeBalloonPinsOnceWhereItTouchedAndLetsTheFigureGoAndSpikesPopIt) {
+  startLevel();
+  Object& hand = at("Enemy1/Ragdoll/CharChest");
+  const Vec2 touch = hand.position2D() + Vec2(0.1f, 0.2f);
+  Object& balloon = *engine.scene().createObject("Balloon");
+  balloon.setPosition(Vec3(touch + Vec2(0, 6), 0));  // clear of the figure until touched
+  auto* body = balloon.addComponent<RigidBody2D>();
+  auto* flying = balloon.addComponent<CircleCollider2D>();
+  auto* inflated = balloon.addComponent<BoxCollider2D>();
+  auto* pin = balloon.addComponent<HingeJoint2D>();
+  auto* b = balloon.addComponent<rescue::Baloon>();
+  b->thisCircleCollider = flying;
+  b->thisCollider = inflated;
+  engine.frame(kFrame);
+  EXPECT_EQ(balloon.name(), "Bomb");
+  EXPECT_FALSE(pin->enabled());
+  EXPECT_FLOAT_EQ(balloon.localScale().x, rescue::Baloon::kFlyingScale);
+
+  Collision2D hit;
+  hit.object = &hand;
+  hit.contacts.push_back({touch, {0, 1}, 0});
+  b->onCollisionEnter(hit);
+  EXPECT_EQ(balloon.name(), "Baloon");
+  EXPECT_FALSE(flying->enabled());
+  EXPECT_TRUE(inflated->enabled());
+  EXPECT_TRUE(pin->enabled());
+  EXPECT_EQ(pin->connectedBody(), hand.getComponent<RigidBody2D>());
+  // Both anchors are the touch point, each in its own body's axes.
+  const Vec3 mine = balloon.transformPoint(Vec3(pin->anchor(), 0));
+  const Vec3 theirs = hand.transformPoint(Vec3(pin->connectedAnchor(), 0));
+  EXPECT_NEAR(mine.x, touch.x, 1e-4f);
+  EXPECT_NEAR(mine.y, touch.y, 1e-4f);
+  EXPECT_NEAR(theirs.x, touch.x, 1e-4f);
+  EXPECT_NEAR(theirs.y, touch.y, 1e-4f);
+  EXPECT_FLOAT_EQ(body->gravityScale(), rescue::Baloon::kLift);
+  EXPECT_TRUE(enemy(1).ragdoll()->released());
+  ASSERT_TRUE(b->holder);
+  EXPECT_EQ(b->holder->parent(), &hand);
+
+  Object* firstEnd = b->holder.get();
+  b->onCollisionEnter(hit);  // a second touch pins nothing more
+  EXPECT_EQ(b->holder.get(), firstEnd);
+  EXPECT_EQ(hand.children().size(), 1u);
+  run(1.0f);
+  EXPECT_NEAR(balloon.localScale().x, 1, 1e-3f);  // full size within about a second
+
+  Ref<Object> alive(&balloon);
+  Object& spikes = *engine.scene().createObject("SpikeBall");
+  hit.object = &spikes;
+  b->onCollisionEnter(hit);
+  engine.frame(kFrame);
+  EXPECT_FALSE(alive.get());
+}
+
+TEST_F(BalloonTest, APushedBalloonGetsItsPushOnItsFirstFrameAndOnEachPressOfA) {
+  engine.addModule(std::make_unique<InputModule>());
+  startLevel();
+  Object& balloon = *engine.scene().createObject("Balloon");
+  auto* body = balloon.addComponent<RigidBody2D>();
+  balloon.addComponent<CircleCollider2D>();
+  body->setMass(1);
+  balloon.addComponent<rescue::MovingBaloon>()->moveDirection = {1, 0};
+  engine.frame(kFrame);
+  engine.frame(kFrame);
+  const float first = body->velocity().x;
+  EXPECT_GT(first, 0);
+  run(0.5f);
+  EXPECT_FLOAT_EQ(body->velocity().x, first);  // one push only (no gravity, no drag here)
+  engine.module<InputModule>()->state().queue(InputChange{InputChange::Kind::Key, 0, {}, "A", true});
+  engine.frame(kFrame);
+  engine.frame(kFrame);
+  EXPECT_NEAR(body->velocity().x, 2 * first, 1e-3f);
+}
+
+}  // namespace
+}  // namespace rd::test
+
+namespace rd::test {
+namespace {
+
+class RopeTest : public HazardsTest {};
+
+TEST_F(RopeTest, AFigureHangsOnARealRopeAndASwipeAcrossItPartsOneSegmentAndDropsHim) {
+  startLevel();
+  Physics2D::of(engine).setGravity({0, -9.81f});
+  Object& chest = at("Enemy1/Ragdoll/CharChest");
+  Object& holder = *engine.scene().createObject("RopeHang");
+  holder.setPosition(Vec3(chest.position2D() + Vec2(0, 4), 0));
+  auto* builder = holder.addComponent<rescue::RopeBuilder>();
+  builder->Figure = &at("Enemy1");
+  run(0.5f);
+  Object* rope = builder->rope();
+  ASSERT_TRUE(rope);
+  auto* chain = rope->getComponent<Rope2D>();
+  ASSERT_GE(chain->segmentCount(), 6);
+  Object* last = chain->segment(chain->segmentCount() - 1);
+  EXPECT_EQ(last->getComponents<HingeJoint2D>().back()->connectedBody(), chest.getComponent<RigidBody2D>());
+  EXPECT_TRUE(enemy(1).ragdoll()->released());
+  const float hanging = chest.position().y;
+  EXPECT_NEAR(hanging, holder.position().y - 4, 1.0f);  // held up by the rope, not fallen
+
+  // A swipe across the middle parts the rope at one segment; the figure and the end below fall.
+  const Vec2 middle = chain->segment(chain->segmentCount() / 2)->position2D();
+  EXPECT_EQ(Rope2D::cutAllAlong(engine.scene(), middle + Vec2(-1, 0), middle + Vec2(1, 0)), 1);
+  run(1.0f);
+  EXPECT_LT(chest.position().y, hanging - 3);
+  EXPECT_NEAR(chain->segment(0)->position().y, holder.position().y, 0.5f);  // the top still hangs
+  EXPECT_FALSE(enemy(1).IsDead);  // parting the rope kills nobody by itself
+}
+
+TEST_F(RopeTest, AFrozenFigureRidesItsMoverAndAWheelStillCutsIt) {
+  startLevel();
+  Object& root = at("Enemy1");
+  auto* mover = root.addComponent<rescue::TrignometricMovement>();
+  mover->Distance = {0, 3, 0};
+  mover->MovementFrequency = {0, 2, 0};
+  Object& chest = at("Enemy1/Ragdoll/CharChest");
+  const Vec2 offset = chest.position2D() - root.position2D();
+  float lowest = 1e9f, highest = -1e9f;
+  for (int f = 0; f < 120; ++f) {
+    engine.frame(kFrame);
+    // The kinematic parts go where their holder takes them, at most two frames of travel behind
+    // (the body follows at the next physics step).
+    const Vec2 body = chest.getComponent<RigidBody2D>()->position();
+    ASSERT_NEAR(glm::distance(body - root.position2D(), offset), 0, 0.25f) << f;
+    lowest = std::min(lowest, body.y), highest = std::max(highest, body.y);
+  }
+  EXPECT_GT(highest - lowest, 5);
+  EXPECT_FALSE(enemy(1).ragdoll()->released());
+
+  // A spinning saw flung at the frozen figure meets it in the physics and takes a part off.
+  Object& saw = *engine.scene().createObject("WheelSaw");
+  saw.setPosition(Vec3(chest.position2D() + Vec2(-4, 0), 0));
+  auto* body = saw.addComponent<RigidBody2D>();
+  saw.addComponent<CircleCollider2D>()->setRadius(0.6f);
+  saw.addComponent<rescue::Wheel>();
+  body->setVelocity({20, 0});
+  mover->setEnabled(false);
+  run(0.5f);
+  EXPECT_TRUE(enemy(1).IsDead);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "platform/physics/collision.h"
 #include "platform/physics/hinge_joint.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/physics/circle_collider.h"
+#include "rescue/weapons/arrow_devices.h"
 #include "rescue/weapons/arrow_script.h"
 #include "rescue/weapons/knife.h"
 #include "rescue_fixture.h"
@@ -123,6 +125,113 @@ TEST_F(WeaponsTest, ASecondWeaponOnADeadEnemyCountsNothing) {
     for (auto& c : w->components()) c->onCollisionEnter(hit);
     run(0.2f);
     EXPECT_EQ(manager().BadPeopleInScene, 1) << weapon;
+  }
+}
+
+}  // namespace
+}  // namespace rd::test
+
+namespace rd::test {
+namespace {
+
+// The arrow devices: what an arrow (or anything else) entering each one's trigger leaves behind.
+class ArrowDevicesTest : public RescueTest {
+protected:
+  Collider2D& arrowAt(Vec3 at, const char* name = "Arrow") {
+    Object& o = *engine.scene().createObject(name);
+    o.setPosition(at);
+    return *o.addComponent<CircleCollider2D>();
+  }
+  // The arrows in the scene that a device fired: those with an ArrowScript.
+  std::vector<ArrowScript*> shots() { return engine.scene().findObjectsOfType<ArrowScript>(); }
+  Object& device(const char* name, Vec3 at, float turn) {
+    Object& o = *engine.scene().createObject(name);
+    o.setPosition(at);
+    o.setRotationZ(turn);
+    return o;
+  }
+};
+
+TEST_F(ArrowDevicesTest, ACrossbowSpendsTheArrowAndShootsOnAlongItsAim) {
+  const struct {
+    const char* entering;
+    bool fires;
+  } cases[] = {{"Arrow", true}, {"ArrowShot", true}, {"Knife", false}, {"CharHead", false}};
+  for (const auto& c : cases) {
+    startLevel();
+    Object& bow = device("Shooter", {3, 4, 0}, 90);
+    auto* shooter = bow.addComponent<rescue::ArrowShoot>();
+    shooter->Arrowmold.name = "rescue/arrow";
+    Ref<Object> alive(&bow);
+    Collider2D& in = arrowAt({3, 4, 0}, c.entering);
+    Ref<Object> entering(&in.object());
+    engine.frame(kFrame);
+    const int knives = manager().KnifeOfLevel;
+    shooter->onTriggerEnter(in);
+    engine.frame(kFrame);
+    EXPECT_EQ(!entering, c.fires) << c.entering;
+    EXPECT_EQ(!alive, c.fires) << c.entering;
+    EXPECT_EQ(manager().KnifeOfLevel, knives - (c.fires ? 1 : 0)) << c.entering;
+    ASSERT_EQ(shots().size(), c.fires ? 1u : 0u) << c.entering;
+    if (!c.fires) continue;
+    run(0.2f);
+    const Vec3 flew = shots().front()->object().position() - Vec3(3, 4, 0);
+    EXPECT_GT(flew.y, 0.5f);  // up, along the crossbow's turn
+    EXPECT_NEAR(flew.x, 0, 0.05f);
+  }
+}
+
+TEST_F(ArrowDevicesTest, ASpareCrossbowShootsOneMoreAndKeepsTheStock) {
+  startLevel();
+  Object& spare = device("Pickup", {0, 6, 0}, 0);
+  auto* pickup = spare.addComponent<rescue::Extraarrows>();
+  pickup->ArrowMold.name = "rescue/arrow";
+  Ref<Object> alive(&spare);
+  engine.frame(kFrame);
+  const int knives = manager().KnifeOfLevel;
+  pickup->onTriggerEnter(arrowAt({0, 6, 0}));
+  engine.frame(kFrame);
+  EXPECT_FALSE(alive);
+  EXPECT_EQ(shots().size(), 1u);
+  EXPECT_EQ(manager().KnifeOfLevel, knives);
+}
+
+TEST_F(ArrowDevicesTest, AnArrowIntoTheInPortalComesOutOfTheOutPortalOnlyOnceTheTargetShowedIt) {
+  for (bool struck : {false, true}) {
+    startLevel();
+    Object& in = device("PortalIn", {-5, 0, 0}, 90);
+    Object& inMouth = *engine.scene().createObject("Mouth", &in);
+    inMouth.setLocalPosition({2, 0, 0});
+    Object& out = device("PortalOut", {5, 0, 0}, 180);
+    Object& outMouth = *engine.scene().createObject("Mouth", &out);
+    outMouth.setLocalPosition({2, 0, 0});
+    auto* inPortal = in.addComponent<rescue::InPortal>();
+    inPortal->Arrowmold.name = "rescue/arrow";
+    inPortal->NewPos = &inMouth;
+    inPortal->OutPortalObj = &out;
+    auto* outPortal = out.addComponent<rescue::OutPortal>();
+    outPortal->ArrowMold.name = "rescue/arrow";
+    outPortal->NewPos = &outMouth;
+    outPortal->InPortalObj = &in;
+    out.setActive(false);
+    Object& targetObject = device("Target", {0, 8, 0}, 0);
+    targetObject.addComponent<rescue::TurnOnPortal>()->portalobj = &out;
+    engine.frame(kFrame);
+    if (struck) targetObject.getComponent<rescue::TurnOnPortal>()->onTriggerEnter(arrowAt({0, 8, 0}));
+    engine.frame(kFrame);
+    EXPECT_EQ(out.activeSelf(), struck);
+    inPortal->onTriggerEnter(arrowAt({-5, 0, 0}));
+    engine.frame(kFrame);
+    ASSERT_EQ(shots().size(), 1u) << struck;
+    // Out of the out portal's mouth, heading left; else out of the in portal's own, heading up.
+    const Vec3 from = shots().front()->object().position();
+    if (struck) {
+      EXPECT_NEAR(from.y, 0, 0.05f);
+      EXPECT_LT(from.x, 3.05f);
+    } else {
+      EXPECT_NEAR(from.x, -5, 0.05f);
+      EXPECT_GT(from.y, 1.95f);
+    }
   }
 }
 

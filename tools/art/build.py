@@ -14,6 +14,7 @@ import ground  # noqa: E402
 import icons  # noqa: E402
 import kids  # noqa: E402
 import inner  # noqa: E402
+import item_tools_art  # noqa: E402
 import letters  # noqa: E402
 import props  # noqa: E402
 import rescue  # noqa: E402
@@ -44,6 +45,7 @@ FAMILIES = {
     "tractor": tractor.build,
     "crashicons": crash_icons.build,
     "rescue": rescue.build,
+    "itemtools": item_tools_art.build,
 }
 
 

@@ -41,6 +41,58 @@ def beam():
     return s
 
 
+def rope():
+    """A length of braided rope, 1.00 x 0.20, drawn once for each segment of a rope."""
+    s = Svg(100, 20)
+    s.shape(G.rrect(-49, -8, 49, 8, 4), P.WOOD, lw=2)
+    for x in range(-42, 46, 12):
+        s.line([(x - 4, -7), (x + 4, 7)], P.WOOD_DARK, 2)
+    return s
+
+
+def arrow():
+    """Points along +x; the fletching is on the left. 1.20 x 0.30."""
+    s = Svg(120, 30)
+    s.shape(G.rrect(-50, -3, 40, 3, 2), P.WOOD, lw=2)
+    s.shape([(36, -9), (58, 0), (36, 9), (40, 0)], P.METAL_LIGHT, lw=2)
+    for y in (-1, 1):
+        s.shape([(-56, 11 * y), (-38, 2 * y), (-30, 2 * y), (-46, 11 * y)], P.RED, lw=2)
+    return s
+
+
+def shooter():
+    """A crossbow on a pivot, aiming along +x, 1.60 x 1.20; an arrow that reaches it is shot on."""
+    s = Svg(160, 120)
+    s.shape(G.rrect(-40, 30, 40, 56, 8), P.METAL_DARK, lw=P.LINE)
+    s.shape(G.rrect(-66, -14, 60, 14, 7), P.WOOD, lw=P.LINE)
+    s.line([(-10, -54), (26, -30), (34, 0), (26, 30), (-10, 54)], P.WOOD_DARK, 8)
+    s.line([(-10, -54), (-34, 0), (-10, 54)], P.OFFWHITE, 2)
+    s.shape([(52, -9), (76, 0), (52, 9)], P.METAL_LIGHT, lw=2)
+    s.circle(-6, 0, 9, P.METAL_LIGHT)
+    s.highlight(G.rrect(-60, -10, 54, -5, 3))
+    return s
+
+
+def portal(fill, rim):
+    """A glowing oval, 1.20 x 1.80, that an arrow goes in at and comes out of another."""
+    s = Svg(120, 180)
+    s.shape(G.ellipse(0, 0, 56, 86), rim, lw=P.LINE)
+    s.shape(G.ellipse(0, 0, 42, 70), fill, lw=2)
+    s.shape(G.ellipse(0, 0, 24, 46), P.OFFWHITE, lw=0)
+    s.highlight(G.ellipse(-18, -34, 8, 20))
+    return s
+
+
+def switch():
+    """A round target, 1.00 across: an arrow that strikes it turns a portal on."""
+    s = Svg(100, 100)
+    s.circle(0, 0, 46, P.RED, stroke=P.INK, sw=P.LINE)
+    s.circle(0, 0, 32, P.OFFWHITE, stroke=P.INK, sw=2)
+    s.circle(0, 0, 18, P.RED, stroke=P.INK, sw=2)
+    s.circle(0, 0, 6, P.YELLOW)
+    return s
+
+
 def aim_ring():
     """The marker at the drag's start and end, 0.80 across."""
     s = Svg(80, 80)
@@ -78,5 +130,7 @@ def balloon():
 def build(root):
     d = f"{root}/rescue"
     for name, fn in (("knife", knife), ("stone_block", stone_block), ("beam", beam), ("aim_ring", aim_ring),
-                     ("power_back", power_back), ("power_fill", power_fill), ("balloon", balloon)):
+                     ("power_back", power_back), ("power_fill", power_fill), ("balloon", balloon), ("rope", rope), ("arrow", arrow), ("shooter", shooter),
+                     ("portal_in", lambda: portal(P.BLUE, P.NAVY)), ("portal_out", lambda: portal(P.ORANGE, P.RED_DARK)),
+                     ("switch", switch)):
         fn().save(f"{d}/{name}.svg")

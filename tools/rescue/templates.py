@@ -166,6 +166,51 @@ def knife():
     }
 
 
+def arrow():
+    """The thrown arrow of the arrow levels: it flies and strikes as a knife does, and the arrow
+    devices (shooters, pickups, portals) take it because its name holds "Arrow"."""
+    a = knife()
+    a["name"] = "Arrow"
+    a["children"] = [sprite("Shaft", "sprites/rescue/arrow.svg", (0, 0), 30, scale=0.4)]
+    return a
+
+
+def arrow_shot():
+    """The arrow a device shoots: it flies straight along the device's aim (no gravity) with the
+    launch impulse of 100 on 3.3 kg, about 30 units per second."""
+    return {
+        "name": "Arrow",
+        "scale": [FIGURE_SCALE, FIGURE_SCALE],
+        "components": [
+            {"type": "RigidBody2D", "mass": 3.3, "gravityScale": 0, "collisionDetection": "Continuous", "angularDrag": 0},
+            {"type": "BoxCollider2D", "size": [0.46, 0.1], "offset": [0.02, 0]},
+            {"type": "ArrowScript", "BloodEffect": "rescue/blood"},
+        ],
+        "children": [sprite("Shaft", "sprites/rescue/arrow.svg", (0, 0), 30, scale=0.4)],
+    }
+
+
+def balloon_pin():
+    """The hinge balloon: it flies small on its circle, pins itself at the touch point to the first
+    body part or crate it meets and rises gently, letting a frozen figure go. It drifts along
+    `moveDirection` when thrown and again at each press of A."""
+    return {
+        "name": "Balloon",
+        "components": [
+            {"type": "RigidBody2D", "mass": 2, "angularDrag": 2, "collisionDetection": "Continuous"},
+            {"type": "CircleCollider2D", "radius": 2, "friction": 0.5},
+            {"type": "BoxCollider2D", "size": [3.2, 3.6], "offset": [0, 0.3], "enabled": False},
+            {"type": "HingeJoint2D", "enabled": False},
+            {"type": "LineRenderer", "width": 0.08, "color": "#1F1A24", "sortingOrder": 6},
+            {"type": "Baloon", "baloonSprite": "sprites/rescue/balloon.svg", "ThisSpriterend": "Balloon/Skin:SpriteRenderer",
+             "thisLinerenderer": "Balloon:LineRenderer",
+             "thisCircleCollider": "Balloon:CircleCollider2D", "thisCollider": "Balloon:BoxCollider2D"},
+            {"type": "MovingBaloon", "moveDirection": [1, 0]},
+        ],
+        "children": [sprite("Skin", "sprites/rescue/balloon.svg", (0, 0), 7, scale=4)],
+    }
+
+
 def write(name, data):
     with open(os.path.join(ROOT, f"{name}.json"), "w") as f:
         json.dump(data, f, indent=1)
@@ -181,6 +226,9 @@ def main():
     write("regdoll_death", ragdoll("Extra", "Extra", "player", scale=1))
     write("player", player())
     write("knife", knife())
+    write("arrow", arrow())
+    write("arrow_shot", arrow_shot())
+    write("balloon_pin", balloon_pin())
 
 
 if __name__ == "__main__":

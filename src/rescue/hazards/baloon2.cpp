@@ -1,7 +1,5 @@
 #include "rescue/hazards/baloon2.h"
 
-#include <algorithm>
-
 #include "platform/core/behaviour_kit.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
@@ -11,6 +9,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "rescue/enemy_script.h"
+#include "rescue/hazards/balloon_string.h"
 #include "rescue/hits.h"
 #include "rescue/ragdoll/ragdoll_body.h"
 
@@ -81,15 +80,9 @@ void Baloon2::tie(Object& to, Vec2 at) {
 
 void Baloon2::update() {
   if (!Collided) return;
-  if (LineRenderer* line = thisLinerenderer.get(); line && incomingObjpt) {
-    line->useWorldSpace = true;
-    line->setPositionCount(2);
-    line->setPosition(0, object().position());
-    line->setPosition(1, incomingObjpt->position());
-  }
+  drawString(thisLinerenderer.get(), object(), incomingObjpt.get());
   t += engine().time().deltaTime / kInflateSeconds;
-  const float k = std::clamp(t, 0.0f, 1.0f);
-  object().setLocalScale(object().localScale() + k * (Vec3(1) - object().localScale()));
+  inflateTowardsFull(object(), t);
 }
 
 }  // namespace rd::rescue

@@ -10,7 +10,7 @@ void RagdollBody::describe(TypeBuilder<RagdollBody>& t) {
 
 void RagdollBody::onEnable() {
   for (const auto& ref : bodypart)
-    if (RigidBody2D* body = ref.get()) body->setBodyType(RigidBody2D::BodyType::Static);
+    if (RigidBody2D* body = ref.get()) body->setBodyType(RigidBody2D::BodyType::Kinematic);
 }
 
 void RagdollBody::ActivateRigidbody() {

@@ -1,5 +1,6 @@
 #pragma once
-// On the root of a rescue ragdoll: the figure waits frozen in place (every body static) until an
+// On the root of a rescue ragdoll: the figure waits frozen in place (every body kinematic, so it
+// goes where its holder or a mover takes it and dynamic pieces still strike it) until an
 // enemy's death, a balloon or a bomb lets it fall.
 #include <vector>
 

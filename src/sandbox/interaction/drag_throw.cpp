@@ -36,6 +36,7 @@ void DragThrow::update() {
 void DragThrow::onPointerDown(const PointerEvent& e) {
   Object* moved = TransformObject.get();
   if (!moved || !grab(*moved, e)) return;
+  release_.press(engine().time().unscaledTime, e.world);
   MouseDown = true;
   hold(true);
 }
@@ -44,6 +45,7 @@ void DragThrow::onPointerDrag(const PointerEvent& e) {
   Object* moved = TransformObject.get();
   std::optional<Vec3> to = heldPosition(e);
   if (!moved || !to) return;
+  release_.move(engine().time().unscaledTime, e.world);
   moved->setPosition(*to);
   // The finger carries the body: it keeps no fall speed of its own for the release to add.
   if (RigidBody2D* body = rigidbody2.get()) {
@@ -56,8 +58,15 @@ void DragThrow::onPointerUp(const PointerEvent& e) {
   if (!grabbed()) return;
   release(e);
   hold(false);
-  if (RigidBody2D* body = rigidbody2.get())
+  RigidBody2D* body = rigidbody2.get();
+  if (body && release_.throws(engine().time().unscaledTime, e.world))
     body->addForce(throwForce(mouseSpeed, speed), RigidBody2D::ForceMode::Force);
+  MouseDown = false;
+}
+
+void DragThrow::letGo() {
+  PointerGrab::letGo();
+  hold(false);
   MouseDown = false;
 }
 
@@ -75,15 +84,18 @@ void DragThrow::onCollisionEnter(const Collision2D& collision) {
   if (body) body->addForce(Vec2(mouseSpeed.x, mouseSpeed.y) * (side * Force), RigidBody2D::ForceMode::Force);
 }
 
-void DragThrow::onDisable() { hold(false); }
+// A part switched off (its item deleted, say) lets go: nothing holds it when it comes back.
+void DragThrow::onDisable() { letGo(); }
 
 void DragThrow::hold(bool held) {
   RigidBody2D* body = rigidbody2.get();
-  // Moving a parent carries every part with it; only a part dragged on its own needs pinning.
-  if (!body || TransformObject.get() != &object() || held == pinned_) return;
+  // Moving a parent carries every part with it; only a part dragged on its own needs carrying.
+  if (!body || TransformObject.get() != &object() || held == carried_) return;
   if (held && body->bodyType() != RigidBody2D::BodyType::Dynamic) return;
+  carried_ = held;
+  // A body something else has set to another type meanwhile keeps that type.
+  if (!held && body->bodyType() != RigidBody2D::BodyType::Kinematic) return;
   body->setBodyType(held ? RigidBody2D::BodyType::Kinematic : RigidBody2D::BodyType::Dynamic);
-  pinned_ = held;
 }
 
 }  // namespace rd

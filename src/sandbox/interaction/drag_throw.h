@@ -1,9 +1,11 @@
 #pragma once
-// A ragdoll part or prop that the finger picks up: it follows the finger and spins while held, is
-// thrown on release with a force that grows with the swipe (press to release, not its speed), and
+// A ragdoll part or prop that the finger picks up: it follows the finger and spins while held, and
 // knocks over any balancing ragdoll limb it runs into for three seconds, pushing it by how far the
-// finger is from where it pressed.
+// finger is from where it pressed. Let go with a flick (faster than ReleaseSpeed::kThrowSpeed) it is
+// thrown with a force that grows with the swipe from press to release; let go slowly it is put
+// down where it is.
 #include "sandbox/interaction/pointer_grab.h"
+#include "sandbox/tools/release_speed.h"
 
 namespace rd {
 
@@ -35,13 +37,15 @@ public:
   void onPointerUp(const PointerEvent&) override;
   void onCollisionEnter(const Collision2D& collision) override;
   void onDisable() override;
+  void letGo() override;
 
 private:
   // While held, a part dragged on its own is moved by the finger alone (kinematic): the joints pull
   // the rest of the ragdoll after it instead of pulling it away from under the finger.
   void hold(bool held);
 
-  bool pinned_ = false;
+  bool carried_ = false;
+  ReleaseSpeed release_;  // the finger's travel in the world, for telling a flick from a placement
 };
 
 }  // namespace rd

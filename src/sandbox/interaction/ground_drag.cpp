@@ -27,4 +27,9 @@ void GroundDrag::onPointerUp(const PointerEvent& e) {
   MouseDown = false;
 }
 
+void GroundDrag::letGo() {
+  PointerGrab::letGo();
+  MouseDown = false;
+}
+
 }  // namespace rd

@@ -17,6 +17,7 @@ public:
   void onPointerDown(const PointerEvent&) override;
   void onPointerDrag(const PointerEvent&) override;
   void onPointerUp(const PointerEvent&) override;
+  void letGo() override;
 };
 
 }  // namespace rd

@@ -1,7 +1,9 @@
 #include "sandbox/interaction/pointer_grab.h"
 
+#include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/render/camera.h"
+#include "sandbox/tools/pinned.h"
 
 namespace rd {
 namespace {
@@ -20,7 +22,14 @@ Vec3 worldOf(const Camera& camera, Vec3 screen) {
   return {w.x, w.y, camera.object().position().z + screen.z};
 }
 
+PointerGrab::LastPress& lastPressStore() {
+  static PointerGrab::LastPress press;
+  return press;
+}
+
 }  // namespace
+
+const PointerGrab::LastPress& PointerGrab::lastPress() { return lastPressStore(); }
 
 Vec3 PointerGrab::follow(const PointerEvent& e) {
   Vec2 px = e.pixel;
@@ -29,8 +38,9 @@ Vec3 PointerGrab::follow(const PointerEvent& e) {
 }
 
 bool PointerGrab::grab(const Object& held, const PointerEvent& press) {
+  lastPressStore() = {&object(), engine().time().frameCount};
   Camera* camera = Camera::main();
-  if (!camera) return false;
+  if (!camera || Pinned::of(held)) return false;
   oldMouse = follow(press);
   screenPoint = screenOf(*camera, held.position());
   offset = held.position() - worldOf(*camera, {oldMouse.x, oldMouse.y, screenPoint.z});

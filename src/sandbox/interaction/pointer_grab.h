@@ -23,6 +23,17 @@ public:
   // a view that followed a dragged player would carry the point under the finger away with it.
   static bool anyHeld();
 
+  // The object the finger last pressed on through a grab (pinned items too), and the frame of
+  // that press: what the item tools take as the selected item.
+  struct LastPress {
+    Ref<Object> object;
+    long frame = -1;
+  };
+  static const LastPress& lastPress();
+
+  // Ends a hold without a release: nothing is thrown and the finger's further moves do nothing.
+  virtual void letGo() { grabbed_ = false; }
+
 protected:
   template <class T>
   static void describeGrab(TypeBuilder<T>& t) {
@@ -33,7 +44,7 @@ protected:
   }
 
   // The press of the finger in `press`: remembers it, the object's screen position and the grab
-  // offset. False (nothing changed) when the scene has no camera.
+  // offset. False (nothing changed) when the scene has no camera or the item is pinned.
   bool grab(const Object& held, const PointerEvent& press);
   // Where the grabbed object goes as the finger drags: the world point under the finger at the
   // depth of the press plus the grab offset. Nothing without a grab or a camera.

@@ -221,5 +221,22 @@ TEST_F(KnockTest, ThePushFollowsTheFingersOffsetFromThePressAtTheMomentOfContact
   EXPECT_NEAR(throwChairAt(3, {100, 0}).momentum, 10 - 3 * 100 * kStep, 1e-3f);
 }
 
+TEST_F(DragThrowTest, APartSwitchedOffWhileHeldIsHeldNoLongerWhenItComesBack) {
+  // A deleted item waits switched off; brought back, none of its parts may still count as held,
+  // or the follow camera would keep still for good.
+  Object* part = box("Arm", {0, 0, 0});
+  auto* drag = part->addComponent<DragThrow>();
+  frame();
+  press(pixelOf({0, 0, 0}));
+  ASSERT_TRUE(PointerGrab::anyHeld());
+  part->setActive(false);
+  lift(pixelOf({0, 0, 0}));
+  part->setActive(true);
+  frame();
+  EXPECT_FALSE(PointerGrab::anyHeld());
+  EXPECT_FALSE(drag->MouseDown);
+  EXPECT_EQ(body(part).bodyType(), RigidBody2D::BodyType::Dynamic);
+}
+
 }  // namespace
 }  // namespace rd::test

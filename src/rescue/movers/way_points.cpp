@@ -1,4 +1,4 @@
-#include "rescue/hazards/way_points.h"
+#include "rescue/movers/way_points.h"
 
 #include <algorithm>
 

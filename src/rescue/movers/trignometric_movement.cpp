@@ -1,9 +1,7 @@
-#include "rescue/hazards/trignometric_movement.h"
-
-#include <cmath>
+#include "rescue/movers/trignometric_movement.h"
 
 #include "platform/core/behaviour_kit.h"
-#include "platform/core/engine.h"
+#include "rescue/movers/wave.h"
 
 namespace rd::rescue {
 
@@ -17,17 +15,18 @@ void TrignometricMovement::describe(TypeBuilder<TrignometricMovement>& t) {
 
 void TrignometricMovement::start() {
   startPosition = Moveposition = object().localPosition();
-  const Vec3 reach = Distance * MovementFrequency;
-  still_ = reach.x == 0 && reach.y == 0 && reach.z == 0;
+  still_ = waveIsStill(Distance, MovementFrequency);
   if (still_) warn(*this, "no distance or no frequency on any axis; it stays still");
 }
 
 void TrignometricMovement::update() {
   if (still_) return;
-  const float t = static_cast<float>(engine().time().timeSinceLevelLoad);
-  const float y = circular ? std::cos(t * MovementFrequency.y) : std::sin(t * MovementFrequency.y);
-  Moveposition = startPosition + Vec3(Distance.x * std::sin(t * MovementFrequency.x), Distance.y * y,
-                                      Distance.z * std::sin(t * MovementFrequency.z));
+  const float t = levelSeconds(*this);
+  bool unused = false;
+  const Wave y = circular ? Wave::Cosine : Wave::Sine;
+  for (int a = 0; a < 3; ++a)
+    Moveposition[a] = waveAxis(a == 1 ? y : Wave::Sine, startPosition[a], Distance[a], MovementFrequency[a], t,
+                               Moveposition[a], unused);
   object().setLocalPosition(Moveposition);
 }
 
