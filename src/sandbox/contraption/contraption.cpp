@@ -101,6 +101,7 @@ SavedItem readItem(const json& j, const std::string& where) {
   item.letter = integer(j, "letter", where);
   item.ground = text(j, "ground", where);
   item.size = number(j, "size", where);
+  item.pinned = member(j, "pinned", json::value_t::boolean, where).get<bool>();
   if (!(item.size > 0)) throw Refused(where + ": \"size\" is out of range");
   if (item.templateName.empty() == item.ground.empty())
     throw Refused(where + " needs either a template or a ground sprite");
@@ -134,6 +135,7 @@ json toJson(const Contraption& contraption) {
                      {"letter", item.letter},
                      {"ground", item.ground},
                      {"size", item.size},
+                     {"pinned", item.pinned},
                      {"bodies", bodies},
                      {"parts", item.parts},
                      {"hidden", item.hidden}});

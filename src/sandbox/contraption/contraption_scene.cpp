@@ -11,6 +11,8 @@
 #include "sandbox/manger.h"
 #include "sandbox/ragdoll/normal_charactor.h"
 #include "sandbox/ragdoll/reggdol_freeto_play.h"
+#include "sandbox/tools/item_tools.h"
+#include "sandbox/tools/pinned.h"
 #include "shell/item_change.h"
 
 namespace rd {
@@ -81,10 +83,15 @@ SavedItem capture(Object& item) {
     saved.ground = record->Ground ? record->Ground->name() : std::string();
     saved.size = record->Size;
   }
+  const Pinned* pin = item.getComponent<Pinned>();
+  saved.pinned = pin != nullptr;
   for (const RigidBody2D* body : item.getComponentsInChildren<RigidBody2D>(true)) {
-    saved.bodies.push_back({pathBelow(item, body->object()),
-                            EnumNames<BodyType>::names()[static_cast<int>(body->bodyType())], body->position(),
-                            body->rotation(), body->velocity(), body->angularVelocity()});
+    BodyType type = body->bodyType();
+    if (pin)
+      for (const auto& [ref, own] : pin->ownTypes().bodies())
+        if (ref.get() == body) type = own;
+    saved.bodies.push_back({pathBelow(item, body->object()), EnumNames<BodyType>::names()[static_cast<int>(type)],
+                            body->position(), body->rotation(), body->velocity(), body->angularVelocity()});
   }
   collectParts(item, item, saved);
   return saved;
@@ -130,6 +137,9 @@ void pose(Object& item, const SavedItem& saved) {
     body->setVelocity(it->velocity);
     body->setAngularVelocity(it->spin);
   }
+  if (!saved.pinned) return;
+  const ItemTools* tools = item.scene().findObjectOfType<ItemTools>(true);
+  Pinned::freeze(item, tools ? tools->PinMark : nullptr);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/ui/ui_text.h"
 #include "sandbox/contraption/contraption_panel.h"
 #include "sandbox/contraption/spawn_record.h"
+#include "sandbox/tools/pinned.h"
 
 namespace rd::test {
 namespace {
@@ -77,7 +78,7 @@ protected:
   TempFolder folder;
 };
 
-TEST_F(ContraptionTest, RagdollsAVehicleAFrozenPropALetterAndGroundComeBackAsSavedAfterARestart) {
+TEST_F(ContraptionTest, RagdollsAVehicleAPinnedPropALetterAndGroundComeBackAsSavedAfterARestart) {
   Manger& m = startGame();
   // Side by side, so that nothing lands on anything else and breaks.
   Object& spawnPoint = *m.SpawnPostion;
@@ -95,9 +96,8 @@ TEST_F(ContraptionTest, RagdollsAVehicleAFrozenPropALetterAndGroundComeBackAsSav
   at(22);
   screen().SpawnGround(engine.scene().find("/Canvas/Items/Board/Scroll/Viewport/Ground/Ground1/1"));
   run(2.0f);
-  // The crate is frozen where it lies: every body of it static.
-  for (auto* body : m.SpawnedItems[3]->getComponentsInChildren<RigidBody2D>(true))
-    body->setBodyType(RigidBody2D::BodyType::Static);
+  // The crate is pinned where it lies: every body of it static.
+  Pinned::freeze(*m.SpawnedItems[3], nullptr);
   run(0.5f);
   const std::vector<Seen> before = seen(m);
   ASSERT_EQ(m.SpawnedItems.size(), 6u);
@@ -124,10 +124,14 @@ TEST_F(ContraptionTest, RagdollsAVehicleAFrozenPropALetterAndGroundComeBackAsSav
   }
   EXPECT_EQ(SpawnRecord::of(*again.SpawnedItems[1]).Skin, 1);
   EXPECT_TRUE(SpawnRecord::of(*again.SpawnedItems[1]).NormalSkin);
-  // The frozen crate stays put once play goes on.
-  const Vec2 crate = again.SpawnedItems[3]->position2D();
+  // The pinned crate stays put once play goes on, and unpinned it falls free again.
+  Object& crate = *again.SpawnedItems[3];
+  const Vec2 pinnedAt = crate.position2D();
   run(1.0f);
-  EXPECT_EQ(again.SpawnedItems[3]->position2D(), crate);
+  EXPECT_EQ(crate.position2D(), pinnedAt);
+  ASSERT_NE(crate.getComponent<Pinned>(), nullptr);
+  crate.getComponent<Pinned>()->unfreeze();
+  EXPECT_EQ(crate.getComponent<RigidBody2D>()->bodyType(), RigidBody2D::BodyType::Dynamic);
   EXPECT_EQ(message(), "Loaded slot 2");
 }
 
