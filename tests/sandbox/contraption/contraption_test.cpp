@@ -15,6 +15,7 @@
 #include "platform/ui/ui_text.h"
 #include "sandbox/contraption/contraption_panel.h"
 #include "sandbox/contraption/spawn_record.h"
+#include "sandbox/tools/item_tools.h"
 #include "sandbox/tools/pinned.h"
 
 namespace rd::test {
@@ -97,7 +98,7 @@ TEST_F(ContraptionTest, RagdollsAVehicleAPinnedPropALetterAndGroundComeBackAsSav
   screen().SpawnGround(engine.scene().find("/Canvas/Items/Board/Scroll/Viewport/Ground/Ground1/1"));
   run(2.0f);
   // The crate is pinned where it lies: every body of it static.
-  Pinned::freeze(*m.SpawnedItems[3], nullptr);
+  Pinned::freeze(*m.SpawnedItems[3], engine.scene().findObjectOfType<ItemTools>()->PinMark);
   run(0.5f);
   const std::vector<Seen> before = seen(m);
   ASSERT_EQ(m.SpawnedItems.size(), 6u);
