@@ -102,6 +102,7 @@ SavedItem readItem(const json& j, const std::string& where) {
   item.ground = text(j, "ground", where);
   item.size = number(j, "size", where);
   item.pinned = member(j, "pinned", json::value_t::boolean, where).get<bool>();
+  item.vehicleHealth = integer(j, "vehicleHealth", where);
   if (!(item.size > 0)) throw Refused(where + ": \"size\" is out of range");
   if (item.templateName.empty() == item.ground.empty())
     throw Refused(where + " needs either a template or a ground sprite");
@@ -136,6 +137,7 @@ json toJson(const Contraption& contraption) {
                      {"ground", item.ground},
                      {"size", item.size},
                      {"pinned", item.pinned},
+                     {"vehicleHealth", item.vehicleHealth},
                      {"bodies", bodies},
                      {"parts", item.parts},
                      {"hidden", item.hidden}});

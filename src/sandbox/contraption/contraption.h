@@ -3,6 +3,7 @@
 // velocity and type of every body in it, and its file format (JSON):
 //   {"version": 1, "items": [{"template": "sandbox/ragdoll", "position": [x, y, z], "rotation": deg,
 //     "skin": 3, "normalSkin": false, "letter": -1, "ground": "", "size": 1, "pinned": false,
+//     "vehicleHealth": -1,
 //     "bodies": [{"path": "Chest", "type": "Dynamic", "position": [x, y], "rotation": deg,
 //                 "velocity": [x, y], "spin": deg/s}],
 //     "parts": ["Chest", "Chest/Inner", ...], "hidden": ["Arrow", ...]}]}
@@ -40,6 +41,7 @@ struct SavedItem {
   std::string ground;        // a ground piece's sprite
   float size = 1;            // a ground piece's scale
   bool pinned = false;       // pinned in place by the item tools (every body Static meanwhile)
+  int vehicleHealth = -1;    // a vehicle's points left; -1 for anything else
   std::vector<SavedBody> bodies;
   std::vector<std::string> parts;   // every object below the root
   std::vector<std::string> hidden;  // the parts that were switched off

@@ -12,6 +12,7 @@
 #include "sandbox/ragdoll/normal_charactor.h"
 #include "sandbox/ragdoll/reggdol_freeto_play.h"
 #include "sandbox/tools/item_tools.h"
+#include "sandbox/vehicles/car_damge.h"
 #include "sandbox/tools/pinned.h"
 #include "shell/item_change.h"
 
@@ -83,6 +84,7 @@ SavedItem capture(Object& item) {
     saved.ground = record->Ground ? record->Ground->name() : std::string();
     saved.size = record->Size;
   }
+  if (const auto* car = item.getComponentInChildren<CarDamge>(true)) saved.vehicleHealth = car->Health;
   const Pinned* pin = item.getComponent<Pinned>();
   saved.pinned = pin != nullptr;
   for (const RigidBody2D* body : item.getComponentsInChildren<RigidBody2D>(true)) {
@@ -137,6 +139,8 @@ void pose(Object& item, const SavedItem& saved) {
     body->setVelocity(it->velocity);
     body->setAngularVelocity(it->spin);
   }
+  if (auto* car = item.getComponentInChildren<CarDamge>(true); car && saved.vehicleHealth >= 0)
+    car->Health = saved.vehicleHealth;
   if (!saved.pinned) return;
   const ItemTools* tools = item.scene().findObjectOfType<ItemTools>(true);
   Pinned::freeze(item, tools ? tools->PinMark : nullptr);

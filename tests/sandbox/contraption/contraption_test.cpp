@@ -17,6 +17,7 @@
 #include "sandbox/contraption/spawn_record.h"
 #include "sandbox/tools/item_tools.h"
 #include "sandbox/tools/pinned.h"
+#include "sandbox/vehicles/car_damge.h"
 
 namespace rd::test {
 namespace {
@@ -99,6 +100,7 @@ TEST_F(ContraptionTest, RagdollsAVehicleAPinnedPropALetterAndGroundComeBackAsSav
   run(2.0f);
   // The crate is pinned where it lies: every body of it static.
   Pinned::freeze(*m.SpawnedItems[3], engine.scene().findObjectOfType<ItemTools>()->PinMark);
+  m.SpawnedItems[2]->getComponentInChildren<CarDamge>()->Health = 55;  // dented
   run(0.5f);
   const std::vector<Seen> before = seen(m);
   ASSERT_EQ(m.SpawnedItems.size(), 6u);
@@ -123,6 +125,7 @@ TEST_F(ContraptionTest, RagdollsAVehicleAPinnedPropALetterAndGroundComeBackAsSav
     EXPECT_EQ(after[i].sprite, before[i].sprite);  // skins and the letter
     EXPECT_EQ(after[i].active, before[i].active);
   }
+  EXPECT_EQ(again.SpawnedItems[2]->getComponentInChildren<CarDamge>()->Health, 55);
   EXPECT_EQ(SpawnRecord::of(*again.SpawnedItems[1]).Skin, 1);
   EXPECT_TRUE(SpawnRecord::of(*again.SpawnedItems[1]).NormalSkin);
   // The pinned crate stays put once play goes on, and unpinned it falls free again.

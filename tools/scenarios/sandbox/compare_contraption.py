@@ -50,7 +50,7 @@ def main(argv):
                 problems.append(f"{root_a}{part}: {pa['position'][:2]} saved, {pb['position'][:2]} loaded")
             if pa["activeSelf"] != pb["activeSelf"]:
                 problems.append(f"{root_a}{part}: active {pa['activeSelf']} saved, {pb['activeSelf']} loaded")
-            for comp, field in (("RigidBody2D", "bodyType"), ("SpriteRenderer", "sprite")):
+            for comp, field in (("RigidBody2D", "bodyType"), ("SpriteRenderer", "sprite"), ("CarDamge", "Health")):
                 va = pa["components"].get(comp, {}).get(field)
                 vb = pb["components"].get(comp, {}).get(field)
                 if va != vb:
