@@ -13,6 +13,7 @@
 #include "platform/ui/ui_text.h"
 #include "sandbox/contraption/contraption_scene.h"
 #include "sandbox/manger.h"
+#include "sandbox/tools/item_tools.h"
 #include "shell/localization_manager.h"
 
 namespace rd {
@@ -29,6 +30,7 @@ void ContraptionPanel::describe(TypeBuilder<ContraptionPanel>& t) {
       .field("Slots", &ContraptionPanel::Slots)
       .field("Message", &ContraptionPanel::Message)
       .field("HideWhileCapturing", &ContraptionPanel::HideWhileCapturing)
+      .field("Tools", &ContraptionPanel::Tools)
       .field("ThumbnailWidth", &ContraptionPanel::ThumbnailWidth)
       .field("ThumbnailHeight", &ContraptionPanel::ThumbnailHeight)
       .field("NoThumbnail", &ContraptionPanel::NoThumbnail)
@@ -111,6 +113,8 @@ void ContraptionPanel::LoadSlot(const std::string& name) {
     return;
   }
   const int made = rebuildContraption(loaded.contraption, *manger);
+  // Undo would otherwise take back the loaded items one by one, or bring back what the load cleared.
+  if (ItemTools* tools = Tools.get()) tools->forgetHistory();
   logLine("ContraptionPanel: loaded " + std::to_string(made) + " items from " + name);
   say("sandbox.slot_loaded", "Loaded slot", name);
 }

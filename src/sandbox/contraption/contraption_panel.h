@@ -17,6 +17,7 @@
 namespace rd {
 
 class Canvas;
+class ItemTools;
 
 class ContraptionPanel : public Behaviour {
 public:
@@ -27,6 +28,7 @@ public:
   std::vector<Ref<Object>> Slots;              // the slot buttons, slot1 first
   Ref<Object> Message;                         // the one-line result's box; its label shows the line
   std::vector<Ref<Canvas>> HideWhileCapturing;  // kept out of the thumbnail
+  Ref<ItemTools> Tools;                        // optional: its undo history starts afresh on a load
   int ThumbnailWidth = 192, ThumbnailHeight = 108;  // pixels
   Color NoThumbnail{0.36f, 0.43f, 0.62f, 1.0f};  // a saved slot's picture when it has none
   float MessageSeconds = 3;                    // real seconds a result stays on screen

@@ -59,16 +59,28 @@ void ItemTools::start() {
   manger_ = Manger::intence.get();
   if (!manger_) warn(*this, "no sandbox manager: spawns are not recorded for undo");
   // What was there before the tools started is the scene, not the player's doing.
-  if (Manger* m = manger_.get())
-    for (const Ref<Object>& item : m->SpawnedItems)
-      if (item) known_.insert(keyOf(*item));
+  knowSpawned();
   select(nullptr);
 }
 
-void ItemTools::onDestroy() {
-  // Deleted items wait switched off in the history; they go with the tools.
+// Deleted items wait switched off in the history; they go with the tools.
+void ItemTools::onDestroy() { dropHistory(); }
+
+void ItemTools::forgetHistory() {
+  dropHistory();
+  knowSpawned();
+  select(nullptr);
+}
+
+void ItemTools::dropHistory() {
   while (std::optional<ToolStep> step = history_.pop())
     if (step->kind == ToolStep::Kind::Delete && !step->item->activeSelf()) scene().destroy(step->item.get());
+}
+
+void ItemTools::knowSpawned() {
+  if (Manger* m = manger_.get())
+    for (const Ref<Object>& item : m->SpawnedItems)
+      if (item) known_.insert(keyOf(*item));
 }
 
 void ItemTools::update() {

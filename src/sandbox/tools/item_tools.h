@@ -49,6 +49,9 @@ public:
   // Makes `item` the selected item (nothing: no selection).
   void select(Object* item);
   bool canUndo() const { return history_.canUndo(); }
+  // Starts the history afresh (after a contraption is loaded): what is spawned now counts as the
+  // scene, and the deleted items kept for undo go for good.
+  void forgetHistory();
 
   void start() override;
   void update() override;
@@ -68,6 +71,10 @@ private:
   void putBack(Object& item, int index);
   void destroyItem(Object& item);
   void releaseIfControlled(const Object& item);
+  // Empties the history, destroying the deleted items it kept.
+  void dropHistory();
+  // Takes what the manager has spawned as already known, not as the player's spawns.
+  void knowSpawned();
 
   Ref<Manger> manger_;
   UndoHistory history_{10};

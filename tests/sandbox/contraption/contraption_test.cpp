@@ -139,6 +139,27 @@ TEST_F(ContraptionTest, RagdollsAVehicleAPinnedPropALetterAndGroundComeBackAsSav
   EXPECT_EQ(message(), "Loaded slot 2");
 }
 
+TEST_F(ContraptionTest, ALoadStartsTheUndoHistoryAfreshAndDropsTheDeletedItemsItKept) {
+  Manger& m = startGame();
+  m.SpawnThisItem(kCrate, 0);
+  run(0.5f);
+  panel().SaveSlot("slot1");
+  m.SpawnThisItem(kCrate, 0);
+  run(0.2f);
+  auto* tools = engine.scene().findObjectOfType<ItemTools>();
+  Ref<Object> deleted = m.SpawnedItems.back();
+  tools->select(deleted.get());
+  tools->Delete();
+  ASSERT_TRUE(deleted);  // kept, switched off, for undo
+
+  panel().LoadSlot("slot1");
+  run(0.1f);
+  EXPECT_FALSE(tools->canUndo());  // neither the loaded crate nor the deleted one comes back by undo
+  EXPECT_FALSE(deleted);
+  tools->Undo();
+  EXPECT_EQ(m.SpawnedItems.size(), 1u);
+}
+
 TEST_F(ContraptionTest, ABrokenOldEmptyOrForeignSlotLoadsNothingAndSaysSoOnce) {
   Manger& m = startGame();
   m.SpawnThisItem(kCrate, 0);
