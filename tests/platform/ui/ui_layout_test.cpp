@@ -81,6 +81,28 @@ TEST_F(UiTest, TurningTheScreenLaysTheCanvasOutAgain) {
   EXPECT_EQ(screenOrientation(), ScreenOrientation::Landscape);
 }
 
+// An expanding canvas keeps the whole reference on screen at every shape: the 1280x720 layout's
+// corners stay on screen and it is never cut, whatever the screen's shape.
+TEST_F(UiTest, AnExpandingCanvasFitsTheWholeReferenceOnAnyScreen) {
+  struct Case {
+    glm::ivec2 screen;
+    float scale;  // pixels per canvas unit
+  };
+  canvas->expand = true;
+  for (const Case& c : std::vector<Case>{{{1280, 720}, 1.0f},
+                                         {{1440, 720}, 1.0f},      // 18:9: wider, the height rules
+                                         {{1024, 768}, 0.8f},      // 4:3: the width rules
+                                         {{1080, 1920}, 1080.0f / 1280}}) {
+    SCOPED_TRACE(c.screen.x);
+    const float scale = canvas->scaleFor(c.screen);
+    EXPECT_NEAR(scale, c.scale, 1e-4f);
+    EXPECT_LE(1280 * scale, c.screen.x + 0.01f);
+    EXPECT_LE(720 * scale, c.screen.y + 0.01f);
+  }
+  canvas->matchWidthOrHeight = 1;
+  EXPECT_NEAR(canvas->scaleFor({1080, 1920}), 1080.0f / 1280, 1e-4f) << "the blend is not used";
+}
+
 // A scroll view at (100, 100) showing 340x200 pixels of a page of seven buttons in a grid of
 // three columns of 100-pixel cells 10 apart (320 pixels wide and tall).
 class ScrollTest : public UiTest {
