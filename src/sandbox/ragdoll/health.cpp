@@ -73,6 +73,8 @@ void Health::onCollisionEnter(const Collision2D& collision) {
 void Health::Damage(const ::rd::Damage& damage) {
   if (blown_) return;  // more contacts of the step that blew it up
   HealthPoin -= static_cast<float>(damage.DamgeValue);
+  // A vehicle's own health reads the same as the count kept here.
+  if (auto* car = object().getComponent<CarDamge>()) car->Health = static_cast<int>(HealthPoin);
   if (TotalHealth != 0) {
     if (UiImage* bar = HealthBar.get()) bar->setFillAmount(HealthPoin / TotalHealth);
     if (BarRenderer* bar = Bar.get()) bar->setFill(HealthPoin / TotalHealth);

@@ -174,7 +174,7 @@ TEST_F(CarDamgeTest, ABodyWithHealthCountsItsHitsThereKeepsTheGraceAndBlowsUpAsA
   for (int side : {0, 1}) {
     SCOPED_TRACE(side);
     EXPECT_EQ(health[side]->HealthPoin, 60) << "one contact, forty points";
-    EXPECT_EQ(carDamage[side]->Health, 100) << "counted once, in Health";
+    EXPECT_EQ(carDamage[side]->Health, 60) << "counted once, in Health, and read the same on the vehicle";
     EXPECT_EQ(health[side]->object().childCount(), 5) << "80 and below: one part off";
     ASSERT_NE(health[side]->Bar.get(), nullptr);
     EXPECT_FLOAT_EQ(health[side]->Bar->fill(), 0.6f);
