@@ -5,6 +5,7 @@
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/upright_layout.h"
 #include "ui_fixture.h"
 
 namespace rd::test {
@@ -101,6 +102,28 @@ TEST_F(UiTest, AnExpandingCanvasFitsTheWholeReferenceOnAnyScreen) {
   }
   canvas->matchWidthOrHeight = 1;
   EXPECT_NEAR(canvas->scaleFor({1080, 1920}), 1080.0f / 1280, 1e-4f) << "the blend is not used";
+}
+
+// A widget with a second place for upright screens takes it while the screen is upright, keeps
+// what that place leaves out, and gets its own place back when the screen turns back.
+TEST_F(UiTest, AnUprightPlaceHoldsOnlyWhileTheScreenIsUpright) {
+  Object* card = widget("Card", {100, 100, 200, 50});
+  auto* rect = card->getComponent<RectTransform>();
+  auto* upright = card->addComponent<UprightLayout>();
+  upright->anchoredPosition = {40, -300};
+  upright->scale = 2;  // sizeDelta left out: kept
+  frame();
+  expectRect(rect->screenRect(), {100, 100, 200, 50});
+  setScreenOrientation(ScreenOrientation::Portrait);
+  frame();
+  frame();  // moved after the frame's updates: the next layout shows it (a drawn frame lays out again)
+  expectRect(rect->screenRect(), {40, 300, 400, 100});
+  EXPECT_EQ(rect->sizeDelta, Vec2(200, 50));
+  setScreenOrientation(ScreenOrientation::Landscape);
+  frame();
+  frame();
+  expectRect(rect->screenRect(), {100, 100, 200, 50});
+  EXPECT_EQ(card->localScale(), Vec3(1, 1, 1));
 }
 
 // A scroll view at (100, 100) showing 340x200 pixels of a page of seven buttons in a grid of
