@@ -23,7 +23,7 @@ namespace {
 constexpr float kFirstPart = 80, kSecondPart = 60, kThirdPart = 40, kBlowUp = 20;
 // Children 0 and 1 of a prop are its frame and are never shed.
 constexpr int kFirstLoosePart = 2;
-// World units between the top of the object (as it stood at the start) and the bar.
+// World units between the object's farthest edge (as it stood on the first frame) and the bar.
 constexpr float kBarGap = 0.35f;
 constexpr int kBarSortingOrder = 60;  // over props, vehicles and ragdolls
 }  // namespace
