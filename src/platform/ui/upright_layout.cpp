@@ -1,6 +1,7 @@
 #include "platform/ui/upright_layout.h"
 
 #include "platform/core/object.h"
+#include "platform/ui/grid_layout.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen.h"
 
@@ -9,7 +10,9 @@ namespace rd {
 void UprightLayout::describe(TypeBuilder<UprightLayout>& t) {
   t.field("anchoredPosition", &UprightLayout::anchoredPosition)
       .field("sizeDelta", &UprightLayout::sizeDelta)
-      .field("scale", &UprightLayout::scale);
+      .field("scale", &UprightLayout::scale)
+      .field("cellSize", &UprightLayout::cellSize)
+      .field("columns", &UprightLayout::columns);
 }
 
 void UprightLayout::awake() {
@@ -17,6 +20,10 @@ void UprightLayout::awake() {
   if (!rect) return;
   const Vec3 s = object().localScale();
   landscape_ = {rect->anchoredPosition, rect->sizeDelta, {s.x, s.y}};
+  if (const auto* grid = object().getComponent<GridLayout>()) {
+    landscape_.cellSize = grid->cellSize;
+    landscape_.columns = grid->columns;
+  }
   captured_ = true;
 }
 
@@ -32,6 +39,8 @@ void UprightLayout::apply() {
   place.anchoredPosition = {pick(anchoredPosition.x, place.anchoredPosition.x), pick(anchoredPosition.y, place.anchoredPosition.y)};
   place.sizeDelta = {pick(sizeDelta.x, place.sizeDelta.x), pick(sizeDelta.y, place.sizeDelta.y)};
   if (scale != kKeep) place.scale = {scale, scale};
+  place.cellSize = {pick(cellSize.x, place.cellSize.x), pick(cellSize.y, place.cellSize.y)};
+  if (columns != static_cast<int>(kKeep)) place.columns = columns;
   put(place);
 }
 
@@ -42,6 +51,10 @@ void UprightLayout::put(const Place& place) {
   rect->sizeDelta = place.sizeDelta;
   const Vec3 s = object().localScale();
   object().setLocalScale({place.scale.x, place.scale.y, s.z});
+  if (auto* grid = object().getComponent<GridLayout>()) {
+    grid->cellSize = place.cellSize;
+    grid->columns = place.columns;
+  }
 }
 
 }  // namespace rd

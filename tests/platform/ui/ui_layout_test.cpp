@@ -112,6 +112,14 @@ TEST_F(UiTest, AnUprightPlaceHoldsOnlyWhileTheScreenIsUpright) {
   auto* upright = card->addComponent<UprightLayout>();
   upright->anchoredPosition = {40, -300};
   upright->scale = 2;  // sizeDelta left out: kept
+  // A page of cards: fewer, bigger cells upright.
+  Object* page = widget("Page", {0, 0, 1280, 0});
+  auto* grid = page->addComponent<GridLayout>();
+  grid->columns = 7;
+  grid->cellSize = {100, 100};
+  auto* uprightPage = page->addComponent<UprightLayout>();
+  uprightPage->columns = 5;
+  uprightPage->cellSize = {150, 150};
   frame();
   expectRect(rect->screenRect(), {100, 100, 200, 50});
   setScreenOrientation(ScreenOrientation::Portrait);
@@ -119,11 +127,15 @@ TEST_F(UiTest, AnUprightPlaceHoldsOnlyWhileTheScreenIsUpright) {
   frame();  // moved after the frame's updates: the next layout shows it (a drawn frame lays out again)
   expectRect(rect->screenRect(), {40, 300, 400, 100});
   EXPECT_EQ(rect->sizeDelta, Vec2(200, 50));
+  EXPECT_EQ(grid->columns, 5);
+  EXPECT_EQ(grid->cellSize, Vec2(150, 150));
   setScreenOrientation(ScreenOrientation::Landscape);
   frame();
   frame();
   expectRect(rect->screenRect(), {100, 100, 200, 50});
   EXPECT_EQ(card->localScale(), Vec3(1, 1, 1));
+  EXPECT_EQ(grid->columns, 7);
+  EXPECT_EQ(grid->cellSize, Vec2(100, 100));
 }
 
 // A scroll view at (100, 100) showing 340x200 pixels of a page of seven buttons in a grid of
