@@ -32,7 +32,8 @@ void FollowCamera::lateUpdate() {
   if (!main || &main->object() == &object()) return;
   Vec3 view = main->object().position();
   main->object().setPosition({here.x, here.y, view.z});
-  main->orthographicSize = OrthographicSize;
+  const float aspect = main->aspect();  // width over height
+  main->orthographicSize = aspect > 0 && aspect < 1 ? OrthographicSize / aspect : OrthographicSize;
 }
 
 }  // namespace rd

@@ -2,7 +2,9 @@
 // The camera rig of the sandbox: while its object is active it eases towards its target and steers
 // the main camera, placing it over itself and giving it its orthographic size. Switching the rig's
 // object off leaves the main camera where it is (the free camera then moves it). While the finger
-// holds something in the world the rig keeps still.
+// holds something in the world the rig keeps still. On an upright screen the view is widened to
+// show at least as much world across as it shows from top to bottom on a landscape one (twice its
+// size), so a tall phone is not left looking at a narrow slit of the sandbox.
 #include "platform/core/registry.h"
 
 namespace rd {

@@ -1,6 +1,7 @@
 #include "platform/render/register.h"
 
 #include "platform/render/animator.h"
+#include "platform/render/bar_renderer.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_fitter.h"
 #include "platform/render/fragment_sprite.h"
@@ -21,6 +22,7 @@ void registerRenderTypes(Registry& registry) {
   registry.add<CameraFitter>("CameraFitter");
   registry.add<SpriteRenderer>("SpriteRenderer");
   registry.add<LineRenderer>("LineRenderer");
+  registry.add<BarRenderer>("BarRenderer");
   registry.add<TextMesh>("TextMesh");
   registry.add<MeshFilter>("MeshFilter");
   registry.add<MeshRenderer>("MeshRenderer");

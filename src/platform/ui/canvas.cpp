@@ -21,6 +21,7 @@ EnabledList<Canvas>& enabledCanvases() {
 void Canvas::describe(TypeBuilder<Canvas>& t) {
   t.field("referenceResolution", &Canvas::referenceResolution)
       .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+      .field("expand", &Canvas::expand)
       .field("sortingOrder", &Canvas::sortingOrder);
 }
 
@@ -29,6 +30,7 @@ float Canvas::scaleFor(glm::ivec2 screen) const {
   // Blended in log space, so that halfway between two scales is their geometric mean.
   float byWidth = std::log2(screen.x / referenceResolution.x);
   float byHeight = std::log2(screen.y / referenceResolution.y);
+  if (expand) return std::exp2(std::min(byWidth, byHeight));
   float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
   return std::exp2(byWidth + (byHeight - byWidth) * match);
 }

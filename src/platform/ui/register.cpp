@@ -10,6 +10,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "platform/ui/upright_layout.h"
 #include "platform/ui/virtual_button.h"
 
 namespace rd {
@@ -26,6 +27,7 @@ void registerUiTypes(Registry& registry) {
   registry.add<GridLayout>("GridLayout");
   registry.add<PointerEvents>("PointerEvents");
   registry.add<VirtualButton>("VirtualButton");
+  registry.add<UprightLayout>("UprightLayout");
 }
 
 }  // namespace rd

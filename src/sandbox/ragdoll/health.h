@@ -1,7 +1,12 @@
 #pragma once
 // Health of a prop or vehicle in the sandbox: every "Enemy" hit shows sparks at the contact points
 // and takes the hitter's damage. At 80 points and below, under 60 and under 40 the object sheds a
-// random child part (children 0 and 1 stay), tested on every hit; under 20 it blows up.
+// random child part (children 0 and 1 stay), tested on every hit; under 20 it blows up, once.
+//
+// A bar above the object shows what is left once it is first hurt (the object's own BarRenderer,
+// or one added just above its colliders). On a vehicle body the vehicle's own damage (CarDamge)
+// takes the contacts, so its spawn grace holds, and hands the hits here; the blow-up is then the
+// vehicle's (wreck left behind, controls released, the whole vehicle gone).
 #include "platform/core/registry.h"
 
 namespace rd {
@@ -9,6 +14,7 @@ namespace rd {
 class Damage;
 class Manger;
 class SoundControol;
+class BarRenderer;
 class UiImage;
 struct Collision2D;
 
@@ -22,6 +28,7 @@ public:
   Ref<Manger> manger;                // found on the first frame
   Ref<SoundControol> soundControol;  // found on the first frame
   Ref<UiImage> HealthBar;            // optional: the image "Canvas/Health" below the object
+  Ref<BarRenderer> Bar;              // the bar over the object; found or added on the first frame
 
   // One hit of `damage`'s DamgeValue points.
   void Damage(const ::rd::Damage& damage);
@@ -32,6 +39,11 @@ public:
 
   void start() override;
   void onCollisionEnter(const Collision2D& collision) override;
+
+private:
+  void addBar();
+
+  bool blown_ = false;
 };
 
 }  // namespace rd

@@ -10,6 +10,7 @@
 #include "platform/core/random.h"
 #include "platform/physics/collision.h"
 #include "sandbox/manger.h"
+#include "sandbox/ragdoll/health.h"
 #include "sandbox/ragdoll/sound_controol.h"
 #include "sandbox/vehicles/loose_part.h"
 
@@ -48,7 +49,10 @@ void CarDamge::onCollisionEnter(const Collision2D& collision) {
   const auto* other = collision.object ? collision.object->getComponent<CarDamge>() : nullptr;
   if (other && other->fresh()) return;
   Manger* m = manger.get();
-  if (const ::rd::Damage* marker = enemyHit(*this, collision, m ? m->Sparks : TemplateRef{})) Damage(*marker);
+  const ::rd::Damage* marker = enemyHit(*this, collision, m ? m->Sparks : TemplateRef{});
+  if (!marker) return;
+  if (auto* health = object().getComponent<::rd::Health>()) health->Damage(*marker);
+  else Damage(*marker);
 }
 
 void CarDamge::Damage(const ::rd::Damage& damage) {

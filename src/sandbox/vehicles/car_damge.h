@@ -6,6 +6,10 @@
 //
 // A vehicle less than a second old neither takes nor deals vehicle damage: things spawn at one
 // point, and a car landing on the last one (or a truck bought onto a heap) must not wreck either.
+//
+// A body that also carries Health (with its bar) counts its hits there instead (Health here then
+// reads the same): the contacts, the grace and the marker stay here, the thresholds are the same,
+// and Health's blow-up calls Blast.
 #include "platform/core/registry.h"
 
 namespace rd {
@@ -39,10 +43,10 @@ public:
   void start() override;
   void onCollisionEnter(const Collision2D& collision) override;
 
-private:
   // The vehicle the body belongs to: its parent (the body itself when it stands alone).
   const Object& vehicle() const;
 
+private:
   double startedAt_ = 0;  // seconds of game time
 };
 

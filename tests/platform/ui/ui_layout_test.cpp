@@ -5,6 +5,7 @@
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/upright_layout.h"
 #include "ui_fixture.h"
 
 namespace rd::test {
@@ -79,6 +80,62 @@ TEST_F(UiTest, TurningTheScreenLaysTheCanvasOutAgain) {
   ui().sceneLoaded(engine, nlohmann::json::parse(R"({"screen": {"orientation": "Sideways"}})"));
   EXPECT_TRUE(log.contains("screen.orientation must be \"Portrait\" or \"Landscape\"")) << log.text();
   EXPECT_EQ(screenOrientation(), ScreenOrientation::Landscape);
+}
+
+// An expanding canvas keeps the whole reference on screen at every shape: the 1280x720 layout's
+// corners stay on screen and it is never cut, whatever the screen's shape.
+TEST_F(UiTest, AnExpandingCanvasFitsTheWholeReferenceOnAnyScreen) {
+  struct Case {
+    glm::ivec2 screen;
+    float scale;  // pixels per canvas unit
+  };
+  canvas->expand = true;
+  for (const Case& c : std::vector<Case>{{{1280, 720}, 1.0f},
+                                         {{1440, 720}, 1.0f},      // 18:9: wider, the height rules
+                                         {{1024, 768}, 0.8f},      // 4:3: the width rules
+                                         {{1080, 1920}, 1080.0f / 1280}}) {
+    SCOPED_TRACE(c.screen.x);
+    const float scale = canvas->scaleFor(c.screen);
+    EXPECT_NEAR(scale, c.scale, 1e-4f);
+    EXPECT_LE(1280 * scale, c.screen.x + 0.01f);
+    EXPECT_LE(720 * scale, c.screen.y + 0.01f);
+  }
+  canvas->matchWidthOrHeight = 1;
+  EXPECT_NEAR(canvas->scaleFor({1080, 1920}), 1080.0f / 1280, 1e-4f) << "the blend is not used";
+}
+
+// A widget with a second place for upright screens takes it while the screen is upright, keeps
+// what that place leaves out, and gets its own place back when the screen turns back.
+TEST_F(UiTest, AnUprightPlaceHoldsOnlyWhileTheScreenIsUpright) {
+  Object* card = widget("Card", {100, 100, 200, 50});
+  auto* rect = card->getComponent<RectTransform>();
+  auto* upright = card->addComponent<UprightLayout>();
+  upright->anchoredPosition = {40, -300};
+  upright->scale = 2;  // sizeDelta left out: kept
+  // A page of cards: fewer, bigger cells upright.
+  Object* page = widget("Page", {0, 0, 1280, 0});
+  auto* grid = page->addComponent<GridLayout>();
+  grid->columns = 7;
+  grid->cellSize = {100, 100};
+  auto* uprightPage = page->addComponent<UprightLayout>();
+  uprightPage->columns = 5;
+  uprightPage->cellSize = {150, 150};
+  frame();
+  expectRect(rect->screenRect(), {100, 100, 200, 50});
+  setScreenOrientation(ScreenOrientation::Portrait);
+  frame();
+  frame();  // moved after the frame's updates: the next layout shows it (a drawn frame lays out again)
+  expectRect(rect->screenRect(), {40, 300, 400, 100});
+  EXPECT_EQ(rect->sizeDelta, Vec2(200, 50));
+  EXPECT_EQ(grid->columns, 5);
+  EXPECT_EQ(grid->cellSize, Vec2(150, 150));
+  setScreenOrientation(ScreenOrientation::Landscape);
+  frame();
+  frame();
+  expectRect(rect->screenRect(), {100, 100, 200, 50});
+  EXPECT_EQ(card->localScale(), Vec3(1, 1, 1));
+  EXPECT_EQ(grid->columns, 7);
+  EXPECT_EQ(grid->cellSize, Vec2(100, 100));
 }
 
 // A scroll view at (100, 100) showing 340x200 pixels of a page of seven buttons in a grid of

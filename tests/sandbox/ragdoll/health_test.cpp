@@ -7,6 +7,7 @@
 #include "game/damage.h"
 #include "platform/physics/polygon_collider.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/bar_renderer.h"
 #include "sandbox/ragdoll/health.h"
 
 namespace rd::test {
@@ -97,6 +98,33 @@ TEST_F(HealthTest, WithOnlyItsFrameLeftAPropShedsNothingButStillBlowsUp) {
   EXPECT_EQ(named("Blast"), 0) << "without isBlast it just goes";
 }
 
+// The bar over a prop: hidden while whole, fading in after the first hit, following what is left.
+TEST_F(HealthTest, TheBarShowsOnceThePropIsHurtAndFollowsWhatIsLeft) {
+  prop(9);
+  const BarRenderer* bar = component<Health>("/Prop").Bar.get();
+  ASSERT_NE(bar, nullptr) << "added on the first frame";
+  EXPECT_EQ(bar->opacity(), 0) << "a whole prop shows no bar";
+  hit(10);
+  EXPECT_FLOAT_EQ(bar->fill(), 0.9f);
+  EXPECT_LT(bar->opacity(), 0.5f) << "it fades in";
+  run(bar->fadeSeconds);
+  EXPECT_FLOAT_EQ(bar->opacity(), 1);
+  hit(40);
+  EXPECT_FLOAT_EQ(bar->fill(), 0.5f);
+  EXPECT_FLOAT_EQ(bar->opacity(), 1) << "a later hit does not fade it again";
+  EXPECT_GT(bar->offset.y, 0) << "above the prop";
+}
+
+// Several contacts of one step can each take a prop under 20 points: it still blows up once.
+TEST_F(HealthTest, APropBlowsUpOnceHoweverManyHitsTakeItUnder) {
+  prop(9);
+  hit(85);
+  hit(10);
+  component<Health>("/Prop").Blast();
+  EXPECT_EQ(component<Health>("/Prop").HealthPoin, 15) << "a hit after the blow-up takes nothing";
+  EXPECT_EQ(named("Blast"), 1);
+}
+
 }  // namespace
 }  // namespace rd::test
 
@@ -126,6 +154,64 @@ TEST_F(CatalogueHealthTest, EveryBreakablePropShedsItsPiecesUnderHitsAndThenBrea
     for (Object* root : engine.scene().roots())
       if (root->name().rfind("Piece ", 0) == 0) engine.scene().destroy(root);
     engine.scene().destroy(prop);
+    frames(1);
+  }
+}
+
+}  // namespace
+}  // namespace rd::test
+
+#include "platform/core/engine.h"
+#include "sandbox/vehicles/car_damge.h"
+
+namespace rd::test {
+namespace {
+
+// Every vehicle of the catalogues: Health on the body beside CarDamge, at least two parts to shed.
+TEST_F(CatalogueHealthTest, EveryVehicleShedsItsPartsUnderHitsAndThenBlowsUp) {
+  build(R"({"objects":[{"name":"Saw","components":[{"type":"Damage","DamgeValue":25}]}]})");
+  const ::rd::Damage& saw = component<::rd::Damage>("/Saw");
+  for (const char* name : {"vehicles/car1", "vehicles/car2", "vehicles/tank", "shop/monster_truck", "shop/desert_tank"}) {
+    SCOPED_TRACE(name);
+    Object* vehicle = engine.instantiate(std::string("sandbox/") + name, Vec3(0, 0, 10), Quat(1, 0, 0, 0));
+    ASSERT_NE(vehicle, nullptr);
+    Object* body = vehicle->findChild("Body");
+    ASSERT_NE(body, nullptr);
+    auto* health = body->getComponent<Health>();
+    ASSERT_NE(health, nullptr);
+    ASSERT_NE(body->getComponent<CarDamge>(), nullptr);
+    EXPECT_GE(body->childCount() - 2, 2);
+    frames(1);
+    for (int i = 0; i < 3; ++i) health->Damage(saw);
+    EXPECT_EQ(body->childCount(), 2) << "all parts came off";
+    EXPECT_TRUE(vehicle->activeSelf());
+    health->Damage(saw);
+    EXPECT_FALSE(vehicle->activeSelf()) << "the whole vehicle blows up below 20 points";
+    engine.scene().destroy(vehicle);
+    frames(1);
+  }
+}
+
+// The explosive props leave a blast that pushes and hurts: its ring is an "Enemy" with damage.
+TEST_F(CatalogueHealthTest, ExplosivePropsBlowUpIntoABlastThatHurts) {
+  build(R"({"objects":[{"name":"Manager","components":[{"type":"Manger","BlastFX":"sandbox/effects/blast"}]},
+    {"name":"Saw","components":[{"type":"Damage","DamgeValue":90}]}]})");
+  const ::rd::Damage& saw = component<::rd::Damage>("/Saw");
+  for (const char* name : {"props/barrel", "shop/heavy_barrel", "shop/tnt"}) {
+    SCOPED_TRACE(name);
+    Object* prop = engine.instantiate(std::string("sandbox/") + name, Vec3(0, 0, 10), Quat(1, 0, 0, 0));
+    ASSERT_NE(prop, nullptr);
+    frames(1);
+    ASSERT_NE(prop->getComponent<Health>(), nullptr);
+    prop->getComponent<Health>()->Damage(saw);
+    EXPECT_FALSE(prop->activeSelf());
+    Object* ring = engine.scene().find("/Blast/Knock/Ring");
+    ASSERT_NE(ring, nullptr) << "the blast is where the prop was";
+    EXPECT_TRUE(ring->compareTag("Enemy"));
+    ASSERT_NE(ring->getComponent<::rd::Damage>(), nullptr);
+    EXPECT_GT(ring->getComponent<::rd::Damage>()->DamgeValue, 50) << "enough to fracture a piece of the house";
+    engine.scene().destroy(prop);
+    engine.scene().destroy(ring->parent()->parent());
     frames(1);
   }
 }

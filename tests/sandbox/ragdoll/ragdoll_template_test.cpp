@@ -243,3 +243,45 @@ TEST_F(RagdollTemplateTest, ThePlayerSkinsAreTheSandboxRagdollDressedOnceAndForA
 
 }  // namespace
 }  // namespace rd::test
+
+#include "platform/physics/joint.h"
+
+namespace rd::test {
+namespace {
+
+// Every limb of the game's ragdoll, the head (a torn neck) included, leaves a stump where it hung.
+TEST_F(RagdollTemplateTest, EveryLimbWornOffLeavesAStumpOnThePartItHungFrom) {
+  struct Limb {
+    const char* limb;
+    const char* from;
+  };
+  const Limb limbs[] = {{"Head", "Chest"},      {"Hand", "Chest"}, {"Hand1", "Chest"}, {"Hand/Elbow", "Hand"},
+                        {"Hand1/Elbow1", "Hand1"}, {"Leg", "Hips"},  {"Leg1", "Hips"},   {"Leg/Foot", "Leg"},
+                        {"Leg1/Foot1", "Leg1"}};
+  noGravity();
+  build(R"({"objects":[{"name":"Manager","components":[{"type":"Manger","Stump":"sandbox/effects/stump"}]}]})");
+  for (const Limb& l : limbs) {
+    SCOPED_TRACE(l.limb);
+    Object* ragdoll = engine.instantiate(kRagdoll, Vec3(0, 1.5f, 10), Quat(1, 0, 0, 0));
+    ASSERT_NE(ragdoll, nullptr);
+    frames(1);
+    Object* limb = ragdoll->find(l.limb);
+    Object* from = ragdoll->find(l.from);
+    ASSERT_NE(limb, nullptr);
+    ASSERT_NE(from, nullptr);
+    const auto* joint = limb->getComponent<Joint2D>();
+    ASSERT_NE(joint, nullptr);
+    const Vec3 hinge = limb->transformPoint(Vec3(joint->anchor(), 0.0f));
+    for (int hit = 0; hit < 12; ++hit) limb->getComponent<FreeBodyParts>()->Damage();
+    EXPECT_FALSE(limb->activeSelf());
+    Object* stump = from->findChild("Stump");
+    ASSERT_NE(stump, nullptr);
+    EXPECT_TRUE(stump->activeInHierarchy());
+    EXPECT_LT(glm::length(Vec2(stump->position()) - Vec2(hinge)), 0.01f) << "at the joint";
+    engine.scene().destroy(ragdoll);
+    frames(1);
+  }
+}
+
+}  // namespace
+}  // namespace rd::test

@@ -147,3 +147,50 @@ TEST_F(CarDamgeTest, AVehicleUnderASecondOldNeitherTakesNorDealsDamage) {
 
 }  // namespace
 }  // namespace rd::test
+
+#include "platform/render/bar_renderer.h"
+#include "sandbox/ragdoll/health.h"
+
+namespace rd::test {
+namespace {
+
+// The catalogue's vehicles carry Health on the body next to CarDamge: the hits are counted there
+// (with its bar), the contacts and the spawn grace stay the vehicle's, and so does the blow-up.
+TEST_F(CarDamgeTest, ABodyWithHealthCountsItsHitsThereKeepsTheGraceAndBlowsUpAsAVehicle) {
+  Object* left = vehicle("Left", {-3, 0, 0});
+  Object* right = vehicle("Right", {3, 0, 0});
+  manager->SpawnedItems.push_back(left);
+  CarDamge* carDamage[] = {left->child(1)->addComponent<CarDamge>(), right->child(1)->addComponent<CarDamge>()};
+  ::rd::Health* health[] = {left->child(1)->addComponent<::rd::Health>(), right->child(1)->addComponent<::rd::Health>()};
+  frame();
+  chassis(left).setVelocity({5, 0});
+  chassis(right).setVelocity({-5, 0});
+  run(0.5f);  // they meet while fresh
+  EXPECT_EQ(health[0]->HealthPoin, 100) << "a vehicle under a second old takes nothing";
+  run(CarDamge::kSpawnGraceSeconds);
+  chassis(left).setVelocity({5, 0});
+  chassis(right).setVelocity({-5, 0});
+  for (int i = 0; i < 100 && health[0]->HealthPoin == 100; ++i) frame();
+  for (int side : {0, 1}) {
+    SCOPED_TRACE(side);
+    EXPECT_EQ(health[side]->HealthPoin, 60) << "one contact, forty points";
+    EXPECT_EQ(carDamage[side]->Health, 60) << "counted once, in Health, and read the same on the vehicle";
+    EXPECT_EQ(health[side]->object().childCount(), 5) << "80 and below: one part off";
+    ASSERT_NE(health[side]->Bar.get(), nullptr);
+    EXPECT_FLOAT_EQ(health[side]->Bar->fill(), 0.6f);
+  }
+  int raised = 0;
+  manager->ChangePlayer.addListener([&] { ++raised; });
+  Object* wreck = left->child(1)->child(1);
+  auto* marker = make("Saw", {0, 50, 0})->addComponent<Damage>();
+  marker->DamgeValue = 45;
+  health[0]->Damage(*marker);
+  health[0]->Damage(*marker);  // a second contact of the same step
+  EXPECT_FALSE(left->activeSelf()) << "the whole vehicle goes";
+  EXPECT_EQ(wreck->parent(), nullptr) << "child 1 is left behind";
+  EXPECT_EQ(raised, 1) << "blown up once";
+  EXPECT_TRUE(manager->SpawnedItems.empty());
+}
+
+}  // namespace
+}  // namespace rd::test
