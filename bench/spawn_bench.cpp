@@ -1,5 +1,8 @@
 // What spawning ragdolls costs in the sandbox scene "Game" (logic and physics, no drawing):
 //   spawn_bench [rounds]
+//   spawn_bench drop [frames]   150 ragdolls piled and settled for 5 s, then 50 spawned above them
+//                               at once: the spawn calls, the frame they are in, and the median and
+//                               longest of the `frames` frames from there (default 240)
 //  - one ragdoll: the manager's spawn call alone, and that call with the frame after it (the new
 //    parts wake, start and join the physics world), over a frame without a spawn; medians of
 //    `rounds` ragdolls (default 40), each spawned into the empty scene and removed again;
@@ -12,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "app/register_all.h"
@@ -68,10 +72,36 @@ void clear(rd::Engine& engine, rd::Manger& manager) {
   for (int f = 0; f < 5; ++f) engine.frame(kFrame);
 }
 
+// Rows of 20 ragdolls 1.6 units apart, each row 3 units above the last: they fall into one heap.
+double spawnRows(rd::Manger& manager, int count, int firstRow) {
+  rd::Object* spawnPoint = manager.SpawnPostion.get();
+  const double t0 = threadMs();
+  for (int i = 0; i < count; ++i) {
+    const int row = firstRow + i / 20, column = i % 20;
+    spawnPoint->setPosition({-15.2f + 1.6f * float(column) + 0.4f * float(row % 2), 6.0f + 3.0f * float(row), 0.0f});
+    manager.SpawnThisItem(kRagdoll, 0);
+  }
+  return threadMs() - t0;
+}
+
+int drop(rd::Engine& engine, rd::Manger& manager, int frames) {
+  spawnRows(manager, 150, 0);
+  for (int f = 0; f < 300; ++f) engine.frame(kFrame);
+  const double calls = spawnRows(manager, kBurst, 150 / 20 + 3);
+  const double first = timedFrame(engine);
+  std::vector<double> ms{calls + first};
+  for (int f = 1; f < frames; ++f) ms.push_back(timedFrame(engine));
+  const double longest = *std::max_element(ms.begin(), ms.end());
+  std::printf("| 50 onto 150 | spawn calls %.2f | their frame %.2f (with the calls %.2f) | median %.2f | longest %.2f |\n",
+              calls, first, calls + first, median(ms), longest);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int rounds = argc > 1 ? std::max(5, std::atoi(argv[1])) : 40;
+  const bool dropCase = argc > 1 && std::string(argv[1]) == "drop";
+  const int rounds = !dropCase && argc > 1 ? std::max(5, std::atoi(argv[1])) : 40;
   rd::setLogToStdout(false);
   rd::registerAllTypes();
   rd::Random::seed(1);
@@ -89,6 +119,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the scene \"Game\" has no manager with a spawn point\n");
     return 1;
   }
+  if (dropCase) return drop(engine, *manager, argc > 2 ? std::max(10, std::atoi(argv[2])) : 240);
   // Warm up: the first copy reads the template and its sprites.
   spawnRow(*manager, 1);
   engine.frame(kFrame);

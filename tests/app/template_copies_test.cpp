@@ -7,7 +7,7 @@
 #include "platform/core/codec.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
-#include "scene_test.h"
+#include "../scene_test.h"
 
 namespace rd::test {
 namespace {

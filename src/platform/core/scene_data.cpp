@@ -344,9 +344,7 @@ Object* SceneData::copyTree(const Object& original, Scene& into) const {
     o->setTag(from.tag());
     o->setLayer(from.layer());
     o->setActive(from.activeSelf());
-    o->setLocalPosition(from.localPosition());
-    o->setLocalRotation(from.localRotation());
-    o->setLocalScale(from.localScale());
+    o->copyLocalPose(from);
     for (auto& c : from.components()) {
       const TypeInfo* info = Registry::global().find(*c);
       Component* copy = o->addComponent(info->create());
