@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 namespace rd {
 namespace {
@@ -184,10 +185,12 @@ void RasterDiskCache::write(std::uint64_t documentHash, int width, const Image& 
   appendNumber<std::uint32_t>(bytes, std::uint32_t(pixels.height));
   appendNumber<std::uint64_t>(bytes, checksum(pixels.rgba.data(), pixels.rgba.size()));
   encodeRuns(pixels.rgba.data(), pixels.rgba.size() / 4, bytes);
-  // A name of its own per writer: two threads may keep the same sprite at once. No flush to the
-  // disk: an entry lost or cut short by a crash is found by its size or checksum and drawn again.
+  // A name of its own per writer: two threads, or two runs of the game, may keep the same sprite at
+  // once. No flush to the disk: an entry lost or cut short by a crash is found by its size or
+  // checksum and drawn again.
+  static const unsigned run = std::random_device{}();
   static std::atomic<unsigned> counter{0};
-  const std::string temp = path + ".tmp" + std::to_string(counter++);
+  const std::string temp = path + ".tmp" + std::to_string(run) + "-" + std::to_string(counter++);
   std::FILE* f = std::fopen(temp.c_str(), "wb");
   bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   if (f && std::fclose(f) != 0) ok = false;
