@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Scene loads of one or two builds of the game, timed by the frame log (RAGDOLL_FRAME_LOG):
-#  - each scene of the build as the first scene of a fresh run (a cold load: nothing cached), and
+#  - each scene of the build as the first scene of a fresh run, twice: with an empty user folder
+#    (the first run after installing: every sprite is rasterised) and again with the folder that run
+#    left (every later start: sprites drawn before are read back from the sprite cache there);
+#  - the start of the game to the hub's first drawn frame, the same two ways; and
 #  - a headless play-through hub -> sandbox -> hub (tools/scenarios/hub_sandbox_hub.txt): the
 #    longest frame of the run and of each scene change (the frames within half a second of it),
 #    and how long each background load took from the frame that asked to the one that showed it.
@@ -18,16 +21,27 @@ scenes=$(python3 -c 'import json; print("\n".join(json.load(open("assets/build.j
 
 for exe in "${exes[@]}"; do
   echo "== $exe ${extra[*]:-}"
-  echo "cold load of each scene (ms):"
+  echo "first load of each scene as the first scene of a run (ms): empty user folder, then kept sprites"
   while IFS= read -r scene; do
-    rm -f "$work/p.json" "$work/frames.txt"
-    RAGDOLL_FRAME_LOG="$work/frames.txt" "$exe" --headless --scene "$scene" --seconds 0.05 \
-      --prefs "$work/p.json" --log "$work/l.log" ${extra[@]+"${extra[@]}"} > /dev/null || true
-    awk -v s="$scene" '$1 == "load" { printf "  %-12s %8.1f\n", s, $2 }' "$work/frames.txt"
+    rm -rf "$work/user" && mkdir -p "$work/user"
+    times=()
+    for run in empty kept; do
+      RAGDOLL_FRAME_LOG="$work/frames.txt" "$exe" --headless --scene "$scene" --seconds 0.05 \
+        --prefs "$work/user/p.json" --log "$work/l.log" ${extra[@]+"${extra[@]}"} > /dev/null || true
+      times+=("$(awk '$1 == "load" { print $2 }' "$work/frames.txt")")
+    done
+    printf "  %-12s %8.1f %8.1f\n" "$scene" "${times[0]:-0}" "${times[1]:-0}"
   done <<< "$scenes"
-  rm -f "$work/p.json"
+  echo "start of the process to the hub's first drawn frame (ms): empty user folder, then kept sprites"
+  rm -rf "$work/user" && mkdir -p "$work/user"
+  for run in empty kept; do
+    RAGDOLL_FRAME_LOG="$work/frames.txt" "$exe" --headless --scene MainMenu --seconds 0.02 --render every \
+      --prefs "$work/user/p.json" --log "$work/l.log" ${extra[@]+"${extra[@]}"} > /dev/null || true
+    awk -v r="$run" '$1 == "first" { printf "  %-12s %8.1f\n", r, $2 }' "$work/frames.txt"
+  done
+  rm -rf "$work/user"
   RAGDOLL_FRAME_LOG="$work/frames.txt" "$exe" --headless --scene MainMenu --seconds 12 --seed 1 \
-    --input tools/scenarios/hub_sandbox_hub.txt --prefs "$work/p.json" --log "$work/l.log" \
+    --input tools/scenarios/hub_sandbox_hub.txt --prefs "$work/user/p.json" --log "$work/l.log" \
     ${extra[@]+"${extra[@]}"} > /dev/null
   python3 - "$work/frames.txt" <<'PY'
 import sys

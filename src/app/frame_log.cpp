@@ -7,6 +7,10 @@
 #include "platform/core/log.h"
 
 namespace rd {
+namespace {
+// Set while the program starts, before main: "first" counts the whole start-up.
+const auto kProcessStart = std::chrono::steady_clock::now();
+}  // namespace
 
 FrameLog::FrameLog() {
   const char* path = std::getenv("RAGDOLL_FRAME_LOG");
@@ -37,6 +41,10 @@ void FrameLog::frame(Engine& engine, float dt) {
   const auto end = std::chrono::steady_clock::now();
   const std::chrono::duration<double, std::milli> spent = end - start;
   const char* scene = engine.scene().name().c_str();
+  if (index_ == 0) {
+    const std::chrono::duration<double, std::milli> sinceStart = end - kProcessStart;
+    std::fprintf(file_, "first %.3f %s\n", sinceStart.count(), scene);
+  }
   std::fprintf(file_, "frame %ld %.3f %s\n", index_++, spent.count(), scene);
   if (engine.sceneLoadPending() && !loadSince_) loadSince_ = end;
   if (!engine.sceneLoadPending() && loadSince_) {

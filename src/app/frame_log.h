@@ -1,7 +1,8 @@
 #pragma once
 // Frame times for load benchmarks: with RAGDOLL_FRAME_LOG=FILE set, every frame of the run writes
-// one line "frame <index> <milliseconds of wall time> <scene>" to FILE, a background scene load one
-// line "ready <milliseconds from the frame that asked to the one that showed it> <scene>", and frames
+// one line "frame <index> <milliseconds of wall time> <scene>" to FILE, the first frame also
+// "first <milliseconds from the start of the process to the end of that frame> <scene>", a background
+// scene load one line "ready <milliseconds from the frame that asked to the one that showed it> <scene>", and frames
 // are paced to
 // real time as in a window (a headless run otherwise races ahead of any background work). Off
 // (and free) otherwise.

@@ -19,6 +19,7 @@
 #include "platform/core/random.h"
 #include "platform/core/scene_data.h"
 #include "platform/core/run_options.h"
+#include "platform/render/raster_disk_cache.h"
 #include "platform/services/ads_service.h"
 #include "platform/services/device.h"
 #include "platform/services/links.h"
@@ -180,6 +181,8 @@ int runGame(const std::string& executablePath, const std::vector<std::string>& a
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     setPrefFolder(folder.empty() ? "." : folder.string());
   }
+  // Sprites rasterised in earlier runs are read back from the user folder.
+  RasterDiskCache::global().open(prefFolder() + "sprite-cache");
   // Headless runs record links instead of opening a browser.
   setLinkRecording(o.headless);
   openSettings(o.prefsFile.empty() ? defaultSettingsPath() : o.prefsFile);

@@ -220,6 +220,10 @@ void Codec<Ref<Object>>::read(const Json& j, Ref<Object>& v, LoadContext& ctx) {
   ctx.resolveObject(j.get<std::string>(), [&v](Object* o) { v = o; });
 }
 
+void Codec<Ref<Object>>::copy(const Ref<Object>& from, Ref<Object>& to, const CopyMap& map) {
+  to = map.object(from.get());
+}
+
 Json Codec<Ref<Object>>::write(const Ref<Object>& v, const WriteContext& w) {
   Object* o = v.get();
   return o ? Json(w.refTo(o)) : Json();

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -67,8 +68,36 @@ struct WriteContext {
   std::string refTo(const Object* o) const;
 };
 
+// Where the parts of a copied tree went, for copying field values from the original: a reference
+// into the original tree points to the same part of the copy; any other is kept as it is.
+class CopyMap {
+public:
+  void add(const Object* original, Object* copy) { copies_.emplace(original, copy); }
+  void add(const Component* original, Component* copy) { copies_.emplace(original, copy); }
+  Object* object(Object* original) const { return static_cast<Object*>(find(original)); }
+  Component* component(Component* original) const { return static_cast<Component*>(find(original)); }
+
+private:
+  void* find(void* original) const {
+    auto found = copies_.find(original);
+    return found == copies_.end() ? original : found->second;
+  }
+  std::unordered_map<const void*, void*> copies_;
+};
+
 template <class T, class Enable = void>
-struct Codec;  // read(const Json&, T&, LoadContext&) and write(const T&, const WriteContext&)
+struct Codec;  // read(const Json&, T&, LoadContext&) and write(const T&, const WriteContext&);
+               // copy(const T&, T&, const CopyMap&) for values that hold references
+
+template <class T>
+concept CopiesReferences = requires(const T& from, T& to, const CopyMap& map) { Codec<T>::copy(from, to, map); };
+
+// Copies a field's value onto the copy of its component.
+template <class T>
+void copyValue(const T& from, T& to, const CopyMap& map) {
+  if constexpr (CopiesReferences<T>) Codec<T>::copy(from, to, map);
+  else to = from;
+}
 
 // Enumerations are written by name when EnumNames<T> lists them (index = value).
 template <class T>
@@ -161,6 +190,12 @@ struct Codec<std::vector<T>> {
     for (const T& e : v) a.push_back(Codec<T>::write(e, w));
     return a;
   }
+  static void copy(const std::vector<T>& from, std::vector<T>& to, const CopyMap& map)
+    requires CopiesReferences<T>
+  {
+    to.resize(from.size());
+    for (size_t i = 0; i < from.size(); ++i) copyValue(from[i], to[i], map);
+  }
 };
 
 template <class T>
@@ -195,11 +230,13 @@ public:
     std::string name;
     std::function<void(T&, const Json&, LoadContext&)> read;
     std::function<Json(const T&, const WriteContext&)> write;
+    std::function<void(const T&, T&, const CopyMap&)> copy;
   };
   template <class F>
   RecordBuilder& field(const char* name, F T::*member) {
     fields.push_back({name, [member](T& r, const Json& j, LoadContext& ctx) { Codec<F>::read(j, r.*member, ctx); },
-                      [member](const T& r, const WriteContext& w) { return Codec<F>::write(r.*member, w); }});
+                      [member](const T& r, const WriteContext& w) { return Codec<F>::write(r.*member, w); },
+                      [member](const T& from, T& to, const CopyMap& map) { copyValue(from.*member, to.*member, map); }});
     return *this;
   }
   std::vector<Field> fields;
@@ -233,12 +270,18 @@ struct Codec<T, std::enable_if_t<Record<T>>> {
     for (auto& f : fields()) o[f.name] = f.write(v, w);
     return o;
   }
+  // The whole record (fields scene data cannot set too), then the fields that may hold references.
+  static void copy(const T& from, T& to, const CopyMap& map) {
+    to = from;
+    for (auto& f : fields()) f.copy(from, to, map);
+  }
 };
 
 template <>
 struct Codec<Ref<Object>> {
   static void read(const Json& j, Ref<Object>& v, LoadContext& ctx);
   static Json write(const Ref<Object>& v, const WriteContext& w);
+  static void copy(const Ref<Object>& from, Ref<Object>& to, const CopyMap& map);
 };
 
 // A component reference: "Path:Type", or "Path" for the first component of the field's type.
@@ -255,6 +298,10 @@ struct Codec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
         [&v](Component* c) { v = Ref<T>(dynamic_cast<T*>(c)); });
   }
   static Json write(const Ref<T>& v, const WriteContext& w) { return writeComponentRef(v.get(), w); }
+  static void copy(const Ref<T>& from, Ref<T>& to, const CopyMap& map) {
+    Component* original = from.get();
+    to = Ref<T>(static_cast<T*>(map.component(original)));
+  }
 };
 
 }  // namespace rd

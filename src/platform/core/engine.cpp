@@ -51,6 +51,7 @@ void Engine::shutdown() {
   for (auto& m : modules_) m->sceneUnloading(*this);
   // Everything goes, persistent objects too, with their hooks.
   for (Object* r : std::vector<Object*>(scene_->roots())) scene_->destroyImmediate(r);
+  data_->dropPrototypes();
   scheduler_.clear();
   for (auto it = modules_.rbegin(); it != modules_.rend(); ++it) (*it)->shutdown(*this);
 }

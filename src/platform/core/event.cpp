@@ -137,4 +137,12 @@ Json Codec<Event>::write(const Event& v, const WriteContext& w) {
   return a;
 }
 
+void Codec<Event>::copy(const Event& from, Event& to, const CopyMap& map) {
+  to.bindings = from.bindings;
+  for (EventBinding& b : to.bindings) {
+    b.target = map.object(b.target.get());
+    if (auto* o = std::get_if<Ref<Object>>(&b.arg)) *o = map.object(o->get());
+  }
+}
+
 }  // namespace rd

@@ -41,6 +41,8 @@ template <>
 struct Codec<Event> {
   static void read(const Json& j, Event& v, LoadContext& ctx);
   static Json write(const Event& v, const WriteContext& w);
+  // The bindings; listeners belong to the original's run, not to its copies.
+  static void copy(const Event& from, Event& to, const CopyMap& map);
 };
 
 }  // namespace rd

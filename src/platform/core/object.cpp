@@ -44,6 +44,12 @@ void Object::setLocalScale(const Vec3& s) {
   localScale_ = s;
   touchTransform();
 }
+void Object::copyLocalPose(const Object& from) {
+  localPosition_ = from.localPosition_;
+  localRotation_ = from.localRotation_;
+  localScale_ = from.localScale_;
+  touchTransform();
+}
 
 Mat4 Object::localMatrix() const {
   Mat4 m = glm::translate(Mat4(1.0f), localPosition_);

@@ -48,6 +48,9 @@ public:
   void setLocalPosition(const Vec3& p);
   void setLocalRotation(const Quat& q);
   void setLocalScale(const Vec3& s);
+  // The other object's local position, rotation and scale exactly as they are (a rotation set again
+  // would be normalised again and could move by a rounding step), for copies.
+  void copyLocalPose(const Object& from);
 
   Vec3 position() const;
   Quat rotation() const;

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -39,6 +40,8 @@ struct FieldInfo {
   std::string name;
   std::function<void(Component&, const Json&, LoadContext&)> read;
   std::function<Json(const Component&, const WriteContext&)> write;
+  // From a component onto its copy (same type); see CopyMap.
+  std::function<void(const Component&, Component&, const CopyMap&)> copy;
 };
 
 struct MethodInfo {
@@ -90,6 +93,9 @@ public:
          },
          [member](const Component& c, const WriteContext& w) {
            return Codec<F>::write(static_cast<const T&>(c).*member, w);
+         },
+         [member](const Component& from, Component& to, const CopyMap& map) {
+           copyValue(static_cast<const T&>(from).*member, static_cast<T&>(to).*member, map);
          }});
     return *this;
   }
@@ -106,6 +112,11 @@ public:
                             },
                             [get](const Component& c, const WriteContext& w) {
                               return Codec<F>::write(get(static_cast<const T&>(c)), w);
+                            },
+                            [get, set](const Component& from, Component& to, const CopyMap& map) {
+                              F v{};
+                              copyValue(get(static_cast<const T&>(from)), v, map);
+                              set(static_cast<T&>(to), v);
                             }});
     return *this;
   }
@@ -236,7 +247,7 @@ private:
 
   Names common_;
   std::map<std::string, Names, std::less<>> modes_;
-  std::map<std::type_index, TypeInfo*> byType_;
+  std::unordered_map<std::type_index, TypeInfo*> byType_;  // looked up for every component copied and attached
 };
 
 // Calls a registered method; false (with one log line naming object, type and method) if missing.

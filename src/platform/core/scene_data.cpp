@@ -5,6 +5,8 @@
 #include "platform/core/assets.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/registry.h"
+#include "platform/core/scene.h"
 #include "platform/core/scene_loader.h"
 
 namespace rd {
@@ -66,7 +68,16 @@ std::string SceneData::templateMode(const std::string& name) const {
   return sceneMode_;
 }
 
-SceneData::SceneData(Engine& engine) : engine_(engine) {}
+SceneData::SceneData(Engine& engine) : engine_(engine), shelf_(std::make_unique<Scene>(engine)) {}
+
+SceneData::~SceneData() = default;
+
+Scene& SceneData::building() const { return into_ ? *into_ : engine_.scene(); }
+
+void SceneData::dropPrototypes() {
+  prototypes_.clear();
+  shelf_ = std::make_unique<Scene>(engine_);
+}
 
 bool SceneData::templateExists(const std::string& name) {
   if (templates_.count(name)) return true;
@@ -230,7 +241,7 @@ Object* SceneData::buildObject(const Json& j, Scope& scope, const std::string& p
   if (!j.is_object()) ctx.fail("an object must be a JSON object");
   if (j.contains("template")) return buildTemplateInstance(j, scope, parentPath, parent);
   std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "Object";
-  Object* o = engine_.scene().createDetached(name);
+  Object* o = building().createDetached(name);
   scope.created.push_back(o);
   if (parent) o->setParent(parent, false);
   std::string path = (parentPath.empty() ? "" : parentPath + "/") + segmentFor(o);
@@ -268,7 +279,7 @@ Object* SceneData::buildTemplateInstance(const Json& j, Scope& scope, const std:
 }
 
 void SceneData::discard(const std::vector<Object*>& roots) {
-  for (Object* r : roots) engine_.scene().destroyImmediate(r);
+  for (Object* r : roots) r->scene().destroyImmediate(r);
 }
 
 namespace {
@@ -281,12 +292,16 @@ std::vector<Object*> createdRoots(const std::vector<Ref<Object>>& created) {
 }
 }  // namespace
 
-Object* SceneData::buildTemplate(std::string_view nameView) {
+Object* SceneData::buildTemplate(std::string_view name) { return copyTree(prototype(name), building()); }
+
+const Object& SceneData::prototype(std::string_view nameView) {
   std::string name(nameView);
+  auto key = std::make_pair(name, templateMode(name));
+  if (auto found = prototypes_.find(key); found != prototypes_.end()) return *found->second;
   const Json& j = templateJson(name);
   Scope scope;
   scope.ctx.file = "templates/" + name + ".json";
-  scope.ctx.mode = templateMode(name);
+  scope.ctx.mode = key.second;
   scope.ctx.findObject = [&scope](const std::string& p) -> Object* {
     auto it = scope.byPath.find(p.size() && p[0] == '/' ? p.substr(1) : p);
     return it == scope.byPath.end() ? nullptr : it->second;
@@ -295,16 +310,55 @@ Object* SceneData::buildTemplate(std::string_view nameView) {
   std::string root = engine_.assetsRoot();
   scope.ctx.assetExists = [root](const std::string& p) { return fileExists(root + "/" + p); };
   templateStack_.push_back(name);
+  Scene* outer = into_;
+  into_ = shelf_.get();
   try {
     Object* o = buildObject(j, scope, "", nullptr);
     scope.ctx.resolveAll();
     templateStack_.pop_back();
-    return o;
+    into_ = outer;
+    prototypes_.emplace(std::move(key), o);
+    return *o;
   } catch (...) {
     templateStack_.pop_back();
+    into_ = outer;
     discard(createdRoots(scope.created));
     throw;
   }
+}
+
+// Objects and components first, so that references between them can be pointed into the copy;
+// then the field values.
+Object* SceneData::copyTree(const Object& original, Scene& into) const {
+  CopyMap map;
+  struct Copied {
+    const TypeInfo* info;
+    const Component* from;
+    Component* to;
+  };
+  std::vector<Copied> components;
+  auto copyObject = [&](auto& self, const Object& from, Object* parent) -> Object* {
+    Object* o = into.createDetached(from.name());
+    map.add(&from, o);
+    if (parent) o->setParent(parent, false);
+    o->setTag(from.tag());
+    o->setLayer(from.layer());
+    o->setActive(from.activeSelf());
+    o->copyLocalPose(from);
+    for (auto& c : from.components()) {
+      const TypeInfo* info = Registry::global().find(*c);
+      Component* copy = o->addComponent(info->create());
+      copy->setEnabled(c->enabled());
+      map.add(c.get(), copy);
+      components.push_back({info, c.get(), copy});
+    }
+    for (const Object* child : from.children()) self(self, *child, o);
+    return o;
+  };
+  Object* root = copyObject(copyObject, original, nullptr);
+  for (const Copied& c : components)
+    for (const FieldInfo& f : c.info->fields) f.copy(*c.from, *c.to, map);
+  return root;
 }
 
 SceneData::BuiltScene SceneData::buildSceneText(const std::string& text, const std::string& file) {

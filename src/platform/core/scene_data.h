@@ -13,10 +13,12 @@ namespace rd {
 
 class Engine;
 class Object;
+class Scene;
 
 class SceneData {
 public:
   explicit SceneData(Engine& engine);
+  ~SceneData();
 
   struct BuiltScene {
     std::vector<Object*> roots;  // detached: the caller attaches them
@@ -31,6 +33,11 @@ public:
   BuiltScene buildScenePrepared(struct PreparedScene prepared);
   // A detached copy of templates/<name>.json. Throws LoadError.
   Object* buildTemplate(std::string_view name);
+  // The template as read from its file, built once and kept for the copies (it never goes live).
+  // Throws LoadError.
+  const Object& prototype(std::string_view name);
+  // Lets the kept templates go (before the engine's modules shut down).
+  void dropPrototypes();
   // A detached copy of a live object; references inside it point into the copy.
   Object* buildClone(const Object& original);
 
@@ -52,10 +59,17 @@ private:
   void applyChildren(Object* o, const Json& list, Scope& scope, const std::string& path, bool merge);
   void registerTree(Object* o, Scope& scope, const std::string& path);
   void discard(const std::vector<Object*>& roots);
+  Object* copyTree(const Object& original, Scene& into) const;
+  Scene& building() const;
 
   Engine& engine_;
   std::map<std::string, Json, std::less<>> templates_;
   std::string templateMode(const std::string& name) const;
+
+  // Built templates by (name, mode: a template outside a mode's folder reads the scene's names).
+  std::map<std::pair<std::string, std::string>, Object*> prototypes_;
+  std::unique_ptr<Scene> shelf_;  // owns the prototypes; never runs
+  Scene* into_ = nullptr;         // where objects are built: the shelf while building a prototype
 
   std::string sceneMode_;  // of the scene being built, while it is
   std::vector<std::string> templateStack_;  // guards against a template containing itself

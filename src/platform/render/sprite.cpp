@@ -1,6 +1,7 @@
 #include "platform/render/sprite.h"
 
 #include "platform/core/log.h"
+#include "platform/render/raster_disk_cache.h"
 #include "platform/render/sprite_rasters.h"
 #include "platform/services/picture.h"
 
@@ -12,6 +13,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -83,6 +85,15 @@ std::string svgProblem(const std::string& svg) {
   return "";
 }
 
+// The document at `width` pixels wide (0: its natural size), from the disk cache when it kept it.
+Image rasterizeSvgKept(const std::string& svg, std::uint64_t hash, int width) {
+  const RasterDiskCache& cache = RasterDiskCache::global();
+  if (auto kept = cache.read(hash, width)) return std::move(*kept);
+  Image image = imageFromSurface(rasterizeSvg(svg, width).get());
+  cache.write(hash, width, image);
+  return image;
+}
+
 bool hasSvgExtension(const std::string& path) {
   if (path.size() < 4) return false;
   std::string ext = path.substr(path.size() - 4);
@@ -119,7 +130,9 @@ Sprite::Sprite(std::string name, std::string svg, Image bitmap, glm::ivec2 pixel
       pixelSize_(pixelSize),
       pixelsPerUnit_(options.pixelsPerUnit > 0 ? options.pixelsPerUnit : 100.0f),
       pivot_(options.pivot),
-      placeholder_(placeholder) {}
+      placeholder_(placeholder) {
+  if (!svg_.empty()) svgHash_ = RasterDiskCache::hash(svg_);
+}
 
 SpritePtr Sprite::placeholder(std::string name, const SpriteOptions& options) {
   // One world unit square whatever the requested scale, so it is seen at a sensible size.
@@ -130,19 +143,27 @@ SpritePtr Sprite::placeholder(std::string name, const SpriteOptions& options) {
 }
 
 SpritePtr Sprite::fromSvg(std::string svgText, std::string name, const SpriteOptions& options) {
-  if (std::string problem = svgProblem(svgText); !problem.empty()) {
-    logLine("Cannot read sprite " + name + ": " + problem);
-    return placeholder(std::move(name), options);
-  }
-  SurfacePtr natural = rasterizeSvg(svgText, 0);
+  // A document drawn in an earlier run was checked then; its natural raster gives its size.
+  const std::uint64_t hash = RasterDiskCache::hash(svgText);
+  std::optional<Image> natural = RasterDiskCache::global().read(hash, 0);
+  glm::ivec2 size = natural ? glm::ivec2{natural->width, natural->height} : glm::ivec2{};
   if (!natural) {
-    logLine("Cannot read sprite " + name + ": " + IMG_GetError());
-    return placeholder(std::move(name), options);
+    if (std::string problem = svgProblem(svgText); !problem.empty()) {
+      logLine("Cannot read sprite " + name + ": " + problem);
+      return placeholder(std::move(name), options);
+    }
+    SurfacePtr surface = rasterizeSvg(svgText, 0);
+    if (!surface) {
+      logLine("Cannot read sprite " + name + ": " + IMG_GetError());
+      return placeholder(std::move(name), options);
+    }
+    size = {surface->w, surface->h};
+    natural = imageFromSurface(surface.get());
+    RasterDiskCache::global().write(hash, 0, *natural);
   }
-  glm::ivec2 size{natural->w, natural->h};
   auto sprite = std::make_shared<Sprite>(std::move(name), std::move(svgText), Image(), size, options, false);
   // The natural size is the raster of size bucket 0: kept, it need not be drawn again.
-  SpriteRasters::global().put(*sprite, 0, imageFromSurface(natural.get()));
+  SpriteRasters::global().put(*sprite, 0, std::move(*natural));
   return sprite;
 }
 
@@ -196,7 +217,7 @@ Image Sprite::rasterize(int width, int height) const {
   if (!isVector()) return resized(bitmap_, width, height);
   // Rasterise wide enough for both sides, then stretch only if the aspect differs.
   float scale = std::max(static_cast<float>(width) / pixelSize_.x, static_cast<float>(height) / pixelSize_.y);
-  Image image = imageFromSurface(rasterizeSvg(svg_, static_cast<int>(std::ceil(pixelSize_.x * scale))).get());
+  Image image = rasterizeSvgKept(svg_, svgHash_, static_cast<int>(std::ceil(pixelSize_.x * scale)));
   return resized(image, width, height);
 }
 
@@ -204,7 +225,7 @@ Image Sprite::rasterizeAtScale(float scale) const {
   int width = std::max(1, static_cast<int>(std::ceil(pixelSize_.x * scale - 1e-3f)));
   int height = std::max(1, static_cast<int>(std::ceil(pixelSize_.y * scale - 1e-3f)));
   if (!isVector()) return resized(bitmap_, width, height);
-  return imageFromSurface(rasterizeSvg(svg_, width).get());
+  return rasterizeSvgKept(svg_, svgHash_, width);
 }
 
 }  // namespace rd

@@ -58,6 +58,7 @@ private:
   std::string name_;
   std::uint64_t id_;
   std::string svg_;  // the document, kept to rasterise it at new sizes
+  std::uint64_t svgHash_ = 0;  // names its rasters in the disk cache
   Image bitmap_;
   glm::ivec2 pixelSize_;
   float pixelsPerUnit_;
