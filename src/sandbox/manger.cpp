@@ -17,6 +17,7 @@
 #include "sandbox/special_power.h"
 #include "sandbox/tank_control.h"
 #include "sandbox/ui_for_free_to_play.h"
+#include "sandbox/vehicle_room.h"
 #include "sandbox/vehicles/car_controllers.h"
 #include "shell/easy_ads.h"
 #include "shell/item_change.h"
@@ -96,6 +97,7 @@ Object* Manger::spawnFrom(const std::vector<TemplateRef>& list, const char* list
   }
   Object* spawned = engine().instantiate(list[i].name, nextSpawnPosition(), Quat(1, 0, 0, 0));
   if (!spawned) return nullptr;
+  moveVehicleToRoom(*spawned, SpawnedItems);
   SpawnedItems.push_back(spawned);
   SpawnRecord::of(*spawned).Template = list[i].name;
   return spawned;

@@ -7,6 +7,8 @@
 #include "platform/ui/ui_image.h"
 #include "platform/render/sprite_renderer.h"
 #include "sandbox/new_ui.h"
+#include "sandbox/tools/item_bounds.h"
+#include "sandbox/vehicle_room.h"
 #include "sandbox_fixture.h"
 #include "shell/item_change.h"
 
@@ -58,6 +60,33 @@ TEST_F(GameSceneTest, EveryCatalogueEntryLetterAndGroundPieceSpawns) {
   EXPECT_EQ(z->getComponent<SpriteRenderer>()->sprite->name(), "sprites/letters/Z.svg");
   // The whole pile settles for a few seconds.
   for (int f = 0; f < 180; ++f) engine.frame(kFrame);
+}
+
+TEST_F(GameSceneTest, VehiclesSpawnedOneAfterAnotherStandSideBySideAndNoneBlowsUp) {
+  Manger& m = *startGame();
+  std::vector<int> vehicles;
+  for (int i = 0; i < static_cast<int>(m.SpawnItems.size()) && vehicles.size() < 3; ++i) {
+    Object* probe = engine.instantiate(m.SpawnItems[i].name, Vec3(0, -500, 0), Quat(1, 0, 0, 0));
+    if (isVehicle(*probe)) vehicles.push_back(i);
+    engine.scene().destroy(probe);
+  }
+  ASSERT_EQ(vehicles.size(), 3u);
+  m.SpawnThisItem(0, 0);  // a ragdoll at the spawn point: the first vehicle may still land on him
+  for (int i : vehicles) {
+    m.SpawnThisItem(i, 0);
+    run(0.3f);
+  }
+  run(8.0f);  // long past the fresh vehicle's grace
+  ASSERT_EQ(m.SpawnedItems.size(), 4u);
+  std::vector<Collider2D::Bounds> boxes;
+  for (size_t k = 1; k < 4; ++k) {
+    Object* car = m.SpawnedItems[k].get();
+    ASSERT_TRUE(car && car->activeInHierarchy()) << "vehicle " << k << " blew up";
+    boxes.push_back(*itemBounds(*car));
+  }
+  for (size_t a = 0; a < 3; ++a)
+    for (size_t b = a + 1; b < 3; ++b)
+      EXPECT_TRUE(boxes[a].max.x < boxes[b].min.x || boxes[b].max.x < boxes[a].min.x) << a << " stands on " << b;
 }
 
 TEST_F(GameSceneTest, TheMapChosenInTheHubIsPlacedWithTheMainPlayerOnIt) {
