@@ -32,16 +32,11 @@ void CapsuleCollider2D::buildShapes(ColliderShapes& out, bool) const {
   const float r = width * 0.5f;
   const float half = std::max(0.0f, length * 0.5f - r);  // half the straight part
   const Vec2 axis = vertical ? Vec2(0, 1) : Vec2(1, 0);
-  const Vec2 across = vertical ? Vec2(1, 0) : Vec2(0, 1);
   if (half <= 0.0f) {
     out.circles.push_back({Vec2(0.0f), std::max(r, length * 0.5f)});
     return;
   }
-  // The straight part as a box, capped by two circles: one body, one collider.
-  out.polygons.push_back({-axis * half - across * r, -axis * half + across * r, axis * half + across * r,
-                          axis * half - across * r});
-  out.circles.push_back({axis * half, r});
-  out.circles.push_back({-axis * half, r});
+  out.capsules.push_back({-axis * half, axis * half, r});
 }
 
 }  // namespace rd

@@ -29,8 +29,15 @@ struct ColliderShapes {
     Vec2 centre{0.0f};
     float radius = 0.0f;
   };
+  // A round-ended bar: every point within `radius` of the segment from `a` to `b` (one shape,
+  // see detail/rounded_box.h).
+  struct Capsule {
+    Vec2 a{0.0f}, b{0.0f};
+    float radius = 0.0f;
+  };
   std::vector<geometry::Path> polygons;  // convex, at most 8 points
   std::vector<Circle> circles;
+  std::vector<Capsule> capsules;
   std::vector<geometry::Path> loops;     // closed one-sided chains, solid on their left
   std::vector<std::pair<Vec2, Vec2>> edges;  // two-sided segments
 };
