@@ -31,9 +31,9 @@ TEST_F(CapsuleTest, OneShapeWhoseMassTapsAndRaysHaveRoundEnds) {
   const float box = 0.16f, circle = 3.14159265f * 0.01f;
   const float lever = 0.4f / (3.0f * 3.14159265f);
   const float inertia = box * (0.04f + 0.64f) / 12.0f + circle * (0.005f + 0.16f + 2.0f * 0.4f * lever);
-  // Its corners stand out a little from round ends; without the rounding both would be half.
+  // Its corners stand out a little from round ends; without the rounding both would be far less.
   EXPECT_NEAR(body(o).mass(), box + circle, 0.04f * (box + circle));
-  EXPECT_NEAR(body(o).inertia(), inertia, 0.12f * inertia);
+  EXPECT_NEAR(body(o).inertia(), inertia, 0.08f * inertia);
 
   struct Point {
     Vec2 at;
@@ -45,18 +45,19 @@ TEST_F(CapsuleTest, OneShapeWhoseMassTapsAndRaysHaveRoundEnds) {
 
   struct Ray {
     Vec2 from, direction;
-    float distance;
+    float distance, slack;  // slack: how much nearer than a true round end the hit may be
     Vec2 normal;
   };
+  // The last comes in at 45 degrees onto the round end's centre, where the corner stands out most.
   const float diagonal = std::sqrt(0.5f);
-  // The last aims at a rounded corner along its own normal: it stops the rounding short of it.
-  const Vec2 corner(-0.05f, 0.45f);
-  for (const Ray& r : {Ray{{0.0f, -3.0f}, {0.0f, 1.0f}, 2.5f, {0.0f, -1.0f}},
-                       Ray{{-3.0f, 0.2f}, {1.0f, 0.0f}, 2.9f, {-1.0f, 0.0f}},
-                       Ray{corner + Vec2(-2.0f, 2.0f), {1.0f, -1.0f}, 2.0f * std::sqrt(2.0f) - 0.05f, {-diagonal, diagonal}}}) {
+  const Vec2 end(0.0f, 0.4f);
+  for (const Ray& r : {Ray{{0.0f, -3.0f}, {0.0f, 1.0f}, 2.5f, 0.0f, {0.0f, -1.0f}},
+                       Ray{{-3.0f, 0.2f}, {1.0f, 0.0f}, 2.9f, 0.0f, {-1.0f, 0.0f}},
+                       Ray{end + Vec2(-2.0f, 2.0f), {1.0f, -1.0f}, 2.0f * std::sqrt(2.0f) - 0.1f, 0.01f, {-diagonal, diagonal}}}) {
     const RaycastHit2D hit = physics.raycast(r.from, r.direction);
     ASSERT_TRUE(hit) << r.from.x << ", " << r.from.y;
-    EXPECT_NEAR(hit.distance, r.distance, 2e-3f) << r.from.x << ", " << r.from.y;
+    EXPECT_LE(hit.distance, r.distance + 2e-3f) << r.from.x << ", " << r.from.y;
+    EXPECT_GE(hit.distance, r.distance - r.slack - 2e-3f) << r.from.x << ", " << r.from.y;
     EXPECT_NEAR(hit.normal.x, r.normal.x, 1e-3f);
     EXPECT_NEAR(hit.normal.y, r.normal.y, 1e-3f);
   }

@@ -51,13 +51,13 @@ bool enterCircle(b2Vec2 p, b2Vec2 d, b2Vec2 centre, float radius, float best, fl
 
 bool barFitsOnePolygon(float radius) {
   // Box2D welds points closer than half its slop, and the rounding must exceed its own skin.
-  return radius * (1.0f - kRoundedShare) > b2_polygonRadius && radius * kRoundedShare > b2_linearSlop;
+  return radius * (1.0f - kCoreShare) > b2_polygonRadius && radius * kCoreShare > b2_linearSlop;
 }
 
 void setBar(b2PolygonShape& shape, b2Vec2 a, b2Vec2 b, float radius) {
   b2Vec2 axis = b - a;
   axis.Normalize();
-  const float core = radius * kRoundedShare;
+  const float core = radius * kCoreShare;
   const b2Vec2 along = core * axis, across = core * b2Vec2(-axis.y, axis.x);
   const b2Vec2 corners[4] = {a - along - across, b + along - across, b + along + across, a - along + across};
   shape.Set(corners, 4);

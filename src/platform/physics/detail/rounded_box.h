@@ -1,9 +1,10 @@
 #pragma once
 // Round-ended bars (capsules) as one Box2D polygon each: a box of the bar's full size whose corners
-// are rounded by Box2D's polygon radius. Half of the bar's radius stays in the box and half rounds
-// it, so the sides and the ends reach exactly as far as the bar's and the corners stand out from
-// its round ends by at most a fifth of the radius. A box core keeps crossed limbs from slipping
-// through each other the way two bare segments do.
+// are rounded by Box2D's polygon radius. A quarter of the bar's radius stays in the box and the
+// rest rounds it, so the sides and the ends reach exactly as far as the bar's and the corners stand
+// out from its round ends by at most a tenth of the radius. The box core keeps crossed limbs from
+// slipping through each other the way two bare segments do; less rounding leaves flat ends that
+// wheels catch on.
 //
 // Box2D collides such a polygon with its rounding but leaves the rounding out of the mass, the
 // point test and the ray cast; the functions here count it and hand any other shape to Box2D.
@@ -11,8 +12,8 @@
 
 namespace rd::physics_detail {
 
-// Share of the bar's radius that rounds the corners.
-constexpr float kRoundedShare = 0.5f;
+// Share of the bar's radius kept in the core box; the rest rounds its corners.
+constexpr float kCoreShare = 0.25f;
 
 // Whether a bar of this radius can be one rounded polygon (else: a box and two circles).
 bool barFitsOnePolygon(float radius);
