@@ -13,6 +13,7 @@ void CapsuleCollider2D::describe(TypeBuilder<CapsuleCollider2D>& t) {
   describeCollider(t);
   t.field("size", &CapsuleCollider2D::size_);
   t.field("direction", &CapsuleCollider2D::direction_);
+  t.field("singleShape", &CapsuleCollider2D::singleShape_);
 }
 
 void CapsuleCollider2D::setSize(Vec2 size) {
@@ -22,6 +23,11 @@ void CapsuleCollider2D::setSize(Vec2 size) {
 
 void CapsuleCollider2D::setDirection(Direction direction) {
   direction_ = direction;
+  refresh();
+}
+
+void CapsuleCollider2D::setSingleShape(bool on) {
+  singleShape_ = on;
   refresh();
 }
 
@@ -36,7 +42,15 @@ void CapsuleCollider2D::buildShapes(ColliderShapes& out, bool) const {
     out.circles.push_back({Vec2(0.0f), std::max(r, length * 0.5f)});
     return;
   }
-  out.capsules.push_back({-axis * half, axis * half, r});
+  if (singleShape_) {
+    out.capsules.push_back({-axis * half, axis * half, r});
+    return;
+  }
+  const Vec2 across = vertical ? Vec2(1, 0) : Vec2(0, 1);
+  out.polygons.push_back({-axis * half - across * r, -axis * half + across * r, axis * half + across * r,
+                          axis * half - across * r});
+  out.circles.push_back({axis * half, r});
+  out.circles.push_back({-axis * half, r});
 }
 
 }  // namespace rd

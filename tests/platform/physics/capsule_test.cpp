@@ -1,4 +1,5 @@
-// Capsules are one rounded shape: what touches them, the mass, taps and rays all see round ends.
+// Single-shape capsules are one rounded polygon: what touches them, the mass, taps and rays all see
+// round ends.
 #include <cmath>
 #include <string>
 
@@ -17,6 +18,7 @@ protected:
     o->addComponent<RigidBody2D>()->setUseAutoMass(true);
     auto* c = o->addComponent<CapsuleCollider2D>();
     c->setSize({2.0f * radius, 1.0f});
+    c->setSingleShape(true);
     return o;
   }
 };
@@ -75,10 +77,20 @@ TEST_F(CapsuleTest, DroppedOnItsEndItTipsOverAndLiesOnItsSide) {
   EXPECT_LT(std::fabs(body(o).velocity().y), 0.05f);
 }
 
-TEST_F(CapsuleTest, ASlimCapsuleIsABoxBetweenTwoCircles) {
-  Object* o = capsule(0.015f);
-  EXPECT_EQ(o->getComponent<CapsuleCollider2D>()->fixtures().size(), 3u);
-  EXPECT_TRUE(o->getComponent<CapsuleCollider2D>()->overlapPoint({0.0f, 0.49f}));
+TEST_F(CapsuleTest, OtherwiseOrTooSlimItIsABoxBetweenTwoCircles) {
+  struct Case {
+    bool singleShape;
+    float radius;
+    size_t shapes;
+  };
+  for (const Case& c : {Case{true, 0.1f, 1}, Case{false, 0.1f, 3}, Case{true, 0.015f, 3}}) {
+    Object* o = capsule(c.radius);
+    auto* collider = o->getComponent<CapsuleCollider2D>();
+    collider->setSingleShape(c.singleShape);
+    EXPECT_EQ(collider->fixtures().size(), c.shapes) << c.singleShape << " " << c.radius;
+    EXPECT_TRUE(collider->overlapPoint({0.0f, 0.49f})) << c.singleShape << " " << c.radius;
+    engine.scene().destroy(o);
+  }
 }
 
 }  // namespace

@@ -3,8 +3,7 @@
 // are rounded by Box2D's polygon radius. A quarter of the bar's radius stays in the box and the
 // rest rounds it, so the sides and the ends reach exactly as far as the bar's and the corners stand
 // out from its round ends by at most a tenth of the radius. The box core keeps crossed limbs from
-// slipping through each other the way two bare segments do; less rounding leaves flat ends that
-// wheels catch on.
+// slipping through each other the way two bare segments do.
 //
 // Box2D collides such a polygon with its rounding but leaves the rounding out of the mass, the
 // point test and the ray cast; the functions here count it and hand any other shape to Box2D.
