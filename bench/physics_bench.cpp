@@ -1,69 +1,47 @@
-// A pile of ragdolls dropped into a walled box: step times of our physics layer against the same
-// world built directly on Box2D, with continuous collision off and on.
-//   physics_bench [steps]    (default 600 steps of 0.02 s)
-// "layer's own cost" is the time of a frame outside Box2D's step (syncing bodies and objects,
-// filtering, contact bookkeeping, the engine's frame) over the time inside it, both medians.
-// The two worlds diverge as the piles settle differently, so the raw ratio is noisier.
+// The game's own ragdolls (templates/sandbox/ragdoll) piled into a walled box: step times of our
+// physics layer against the very same world on bare Box2D, with continuous collision off and on.
+//   physics_bench [steps] [ragdolls]   (default 600 steps of 0.02 s; 50, 100 and 200 ragdolls)
+// The layer's world is built from the template, with the ragdolls' behaviours switched off so that
+// only physics runs; the bare world is a copy of it made before the first step (bodies, masses,
+// shapes, joints), whose ragdolls keep off themselves by Box2D's own negative group filtering.
+// Both step with the layer's solver passes.
+//   "layer's own cost"  the layer's whole frame (engine, syncing bodies and objects, the contact
+//                       filter and listener Box2D calls inside the step, contact bookkeeping)
+//                       over the bare world's step, both medians, less one
+//   "callbacks a step"  the contact filter and listener calls Box2D makes inside our step
+//   "ours in Box2D", "ours' physics step"  where our frame's time goes: Box2D's step with our
+//                       callbacks, and that plus syncing bodies and objects and delivering contacts
+// The two worlds start alike but drift apart as the piles settle, so single steps differ.
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <box2d/box2d.h>
 
+#include "app/register_all.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
-#include "platform/physics/circle_collider.h"
-#include "platform/physics/hinge_joint.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics2d.h"
-#include "platform/physics/register.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/services/settings_store.h"
 
 namespace {
 
 constexpr float kStep = 0.02f;
-constexpr float kDegToRad = 0.017453292519943295f;
+constexpr const char* kRagdoll = "sandbox/ragdoll/ragdoll";
 
-// One ragdoll of 11 parts, standing with its hips near the origin. Units are metres.
-struct Part {
-  float x, y;
-  float halfW, halfH;  // halfH 0: a circle of radius halfW
-};
-const Part kParts[11] = {
-    {0.0f, 0.55f, 0.15f, 0.18f},     // 0 chest
-    {0.0f, 0.88f, 0.13f, 0.0f},      // 1 head
-    {0.0f, 0.22f, 0.14f, 0.15f},     // 2 stomach
-    {-0.22f, 0.52f, 0.05f, 0.15f},   // 3 upper arm left
-    {-0.22f, 0.22f, 0.045f, 0.14f},  // 4 forearm left
-    {0.22f, 0.52f, 0.05f, 0.15f},    // 5 upper arm right
-    {0.22f, 0.22f, 0.045f, 0.14f},   // 6 forearm right
-    {-0.08f, -0.13f, 0.06f, 0.19f},  // 7 thigh left
-    {-0.08f, -0.52f, 0.055f, 0.19f}, // 8 shin left
-    {0.08f, -0.13f, 0.06f, 0.19f},   // 9 thigh right
-    {0.08f, -0.52f, 0.055f, 0.19f},  // 10 shin right
-};
-struct Hinge {
-  int a, b;
-  float x, y;
-  float lowerDeg, upperDeg;
-};
-const Hinge kHinges[10] = {
-    {0, 1, 0.0f, 0.74f, -40, 40},   {0, 2, 0.0f, 0.37f, -30, 30},    {0, 3, -0.22f, 0.67f, -150, 60},
-    {3, 4, -0.22f, 0.37f, -130, 0}, {0, 5, 0.22f, 0.67f, -60, 150},  {5, 6, 0.22f, 0.37f, 0, 130},
-    {2, 7, -0.08f, 0.06f, -90, 45}, {7, 8, -0.08f, -0.33f, 0, 140},  {2, 9, 0.08f, 0.06f, -90, 45},
-    {9, 10, 0.08f, -0.33f, 0, 140},
-};
-
-// Ragdolls stand in rows of ten, three metres apart, stacked upwards: they fall and pile.
-b2Vec2 ragdollOrigin(int i) { return b2Vec2(-13.5f + 3.0f * float(i % 10), 2.0f + 2.2f * float(i / 10)); }
+// Ragdolls stand in rows of ten, three units apart, rows stacked upwards: they fall and pile.
+rd::Vec3 ragdollOrigin(int i) { return {-13.5f + 3.0f * float(i % 10), 2.0f + 3.0f * float(i / 10), 10.0f}; }
 constexpr float kBoxHalfWidth = 16.0f;
-constexpr float kBoxHeight = 60.0f;
+constexpr float kBoxHeight = 80.0f;
 struct WallBox {
   float x, y, halfW, halfH;
 };
@@ -79,167 +57,175 @@ Stats summarise(std::vector<double> ms) {
   return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, size_t(double(ms.size()) * 0.99))]};
 }
 
-template <class StepFn>
-Stats timeSteps(int steps, StepFn step) {
-  std::vector<double> ms;
-  ms.reserve(size_t(steps));
-  for (int i = 0; i < steps; ++i) {
-    const auto t0 = std::chrono::steady_clock::now();
-    step();
-    const auto t1 = std::chrono::steady_clock::now();
-    ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-  }
-  return summarise(std::move(ms));
+double msSince(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// --- raw Box2D -------------------------------------------------------------------------------
+// --- the layer's world, from the template ----------------------------------------------------
 
-// Built in the same order as our layer builds it (an anchor body, then one static body per
-// wall, boxes given by their corners), so that both worlds start alike.
-void addRawWalls(b2World& world) {
-  b2BodyDef anchor;
-  world.CreateBody(&anchor);
+struct Ours {
+  rd::Engine engine{RAGDOLL_SOURCE_ASSETS};
+  std::vector<rd::Object*> ragdolls;
+};
+
+void buildOurs(Ours& ours, int ragdolls, bool continuous) {
+  auto& physics = rd::Physics2D::of(ours.engine);
+  physics.setGravity({0.0f, -9.81f});
+  physics.setContinuous(continuous);
   for (const WallBox& w : kWalls) {
-    b2BodyDef def;
-    def.position.Set(w.x, w.y);
-    b2Body* wall = world.CreateBody(&def);
-    const b2Vec2 corners[4] = {{-w.halfW, -w.halfH}, {w.halfW, -w.halfH}, {w.halfW, w.halfH}, {-w.halfW, w.halfH}};
-    b2PolygonShape shape;
-    shape.Set(corners, 4);
-    wall->CreateFixture(&shape, 0);
-  }
-}
-
-void addRawRagdoll(b2World& world, b2Vec2 origin, int group) {
-  b2Body* bodies[11];
-  for (int i = 0; i < 11; ++i) {
-    const Part& p = kParts[i];
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.position = origin + b2Vec2(p.x, p.y);
-    bodies[i] = world.CreateBody(&def);
-    b2FixtureDef fixture;
-    b2PolygonShape box;
-    b2CircleShape circle;
-    if (p.halfH > 0) {
-      const b2Vec2 corners[4] = {{-p.halfW, -p.halfH}, {p.halfW, -p.halfH}, {p.halfW, p.halfH}, {-p.halfW, p.halfH}};
-      box.Set(corners, 4);
-      fixture.shape = &box;
-    } else {
-      circle.m_radius = p.halfW;
-      fixture.shape = &circle;
-    }
-    fixture.density = 1.0f;
-    fixture.friction = 0.4f;
-    // Raw Box2D's own way to keep a ragdoll's parts apart: one negative group per ragdoll.
-    fixture.filter.groupIndex = int16_t(-group);
-    bodies[i]->CreateFixture(&fixture);
-  }
-  for (const Hinge& h : kHinges) {
-    b2RevoluteJointDef def;
-    def.Initialize(bodies[h.a], bodies[h.b], origin + b2Vec2(h.x, h.y));
-    def.enableLimit = true;
-    def.lowerAngle = h.lowerDeg * kDegToRad;
-    def.upperAngle = h.upperDeg * kDegToRad;
-    world.CreateJoint(&def);
-  }
-}
-
-Stats runRaw(int ragdolls, bool continuous, int steps) {
-  b2World world(b2Vec2(0, -9.81f));
-  world.SetContinuousPhysics(continuous);
-  addRawWalls(world);
-  for (int i = 0; i < ragdolls; ++i) addRawRagdoll(world, ragdollOrigin(i), i + 1);
-  // The layer's own passes, so that both solve the same problem.
-  const rd::PhysicsSettings layer;
-  return timeSteps(steps, [&] { world.Step(kStep, layer.velocityIterations, layer.positionIterations); });
-}
-
-// --- the same world through our layer: scene objects, components, ignored pairs ----------
-
-void addWalls(rd::Scene& scene) {
-  for (const WallBox& w : kWalls) {
-    rd::Object* o = scene.createObject("Wall");
+    rd::Object* o = ours.engine.scene().createObject("Wall");
     o->setPosition({w.x, w.y, 0});
     o->addComponent<rd::BoxCollider2D>()->setSize({2 * w.halfW, 2 * w.halfH});
   }
-}
-
-void addRagdoll(rd::Engine& engine, b2Vec2 origin, int index) {
-  rd::Scene& scene = engine.scene();
-  rd::Object* root = scene.createObject("Ragdoll " + std::to_string(index));
-  rd::RigidBody2D* bodies[11];
-  std::vector<rd::Collider2D*> colliders;
-  for (int i = 0; i < 11; ++i) {
-    const Part& p = kParts[i];
-    rd::Object* part = scene.createObject("Part " + std::to_string(i), root);
-    part->setPosition({origin.x + p.x, origin.y + p.y, 0});
-    bodies[i] = part->addComponent<rd::RigidBody2D>();
-    bodies[i]->setUseAutoMass(true);  // density 1, as the raw world
-    bodies[i]->setAngularDrag(0.0f);
-    if (p.halfH > 0) {
-      auto* box = part->addComponent<rd::BoxCollider2D>();
-      box->setSize({2 * p.halfW, 2 * p.halfH});
-      colliders.push_back(box);
-    } else {
-      auto* circle = part->addComponent<rd::CircleCollider2D>();
-      circle->setRadius(p.halfW);
-      colliders.push_back(circle);
+  for (int i = 0; i < ragdolls; ++i) {
+    rd::Object* r = ours.engine.instantiate(kRagdoll, ragdollOrigin(i), rd::Quat(1, 0, 0, 0));
+    if (!r) {
+      std::fprintf(stderr, "the template %s did not load\n", kRagdoll);
+      std::exit(1);
     }
+    // Physics only: no balance, no drag handles, no dresser.
+    std::vector<rd::Object*> parts{r};
+    for (size_t k = 0; k < parts.size(); ++k) {
+      for (const auto& c : parts[k]->components())
+        if (dynamic_cast<rd::Behaviour*>(c.get())) c->setEnabled(false);
+      for (rd::Object* child : parts[k]->children()) parts.push_back(child);
+    }
+    // What IgnoreCollision does on the ragdoll's first frame.
+    physics.ignoreCollisionAmong(r->getComponentsInChildren<rd::Collider2D>(true));
+    ours.ragdolls.push_back(r);
   }
-  for (const Hinge& h : kHinges) {
-    // The joint sits on part a: its angle is b's relative to a, as in the raw world.
-    auto* hinge = bodies[h.a]->object().addComponent<rd::HingeJoint2D>();
-    const rd::Vec3 local = bodies[h.a]->object().inverseTransformPoint({origin.x + h.x, origin.y + h.y, 0});
-    hinge->setAnchor({local.x, local.y});
-    hinge->setLimits({h.lowerDeg, h.upperDeg});
-    hinge->setUseLimits(true);
-    hinge->setConnectedBody(bodies[h.b]);
-  }
-  // What the game does for every ragdoll: all pairs of its own colliders ignore each other.
-  auto& physics = rd::Physics2D::of(engine);
-  for (size_t i = 0; i < colliders.size(); ++i)
-    for (size_t j = i + 1; j < colliders.size(); ++j) physics.ignoreCollision(*colliders[i], *colliders[j]);
 }
 
-struct OursStats {
-  Stats frame;
-  double layerShare = 0;  // median of (frame - Box2D step), over the median Box2D step
+// --- the same world on bare Box2D --------------------------------------------------------------
+
+void copyBody(b2World& to, const b2Body& from, int16_t group, std::unordered_map<const b2Body*, b2Body*>& copies) {
+  b2BodyDef def;
+  def.type = from.GetType();
+  def.position = from.GetPosition();
+  def.angle = from.GetAngle();
+  def.linearDamping = from.GetLinearDamping();
+  def.angularDamping = from.GetAngularDamping();
+  def.gravityScale = from.GetGravityScale();
+  def.fixedRotation = from.IsFixedRotation();
+  def.bullet = from.IsBullet();
+  b2Body* body = to.CreateBody(&def);
+  for (const b2Fixture* f = from.GetFixtureList(); f; f = f->GetNext()) {
+    b2FixtureDef fixture;
+    fixture.shape = f->GetShape();
+    fixture.friction = f->GetFriction();
+    fixture.restitution = f->GetRestitution();
+    fixture.density = f->GetDensity();
+    fixture.isSensor = f->IsSensor();
+    fixture.filter.groupIndex = group;
+    body->CreateFixture(&fixture);
+  }
+  b2MassData mass;
+  from.GetMassData(&mass);
+  if (def.type == b2_dynamicBody) body->SetMassData(&mass);
+  copies[&from] = body;
+}
+
+void copyHinge(b2World& to, b2RevoluteJoint& j, const std::unordered_map<const b2Body*, b2Body*>& copies) {
+  b2RevoluteJointDef def;
+  def.bodyA = copies.at(j.GetBodyA());
+  def.bodyB = copies.at(j.GetBodyB());
+  def.localAnchorA = j.GetLocalAnchorA();
+  def.localAnchorB = j.GetLocalAnchorB();
+  def.referenceAngle = j.GetReferenceAngle();
+  def.enableLimit = j.IsLimitEnabled();
+  def.lowerAngle = j.GetLowerLimit();
+  def.upperAngle = j.GetUpperLimit();
+  def.enableMotor = j.IsMotorEnabled();
+  def.motorSpeed = j.GetMotorSpeed();
+  def.maxMotorTorque = j.GetMaxMotorTorque();
+  def.collideConnected = j.GetCollideConnected();
+  to.CreateJoint(&def);
+}
+
+// Walls as the layer builds them (one static body each), then every ragdoll's bodies and joints.
+int copyWorld(b2World& to, const Ours& ours) {
+  for (const WallBox& w : kWalls) {
+    b2BodyDef def;
+    def.position.Set(w.x, w.y);
+    b2PolygonShape shape;
+    shape.SetAsBox(w.halfW, w.halfH);
+    to.CreateBody(&def)->CreateFixture(&shape, 0);
+  }
+  std::unordered_map<const b2Body*, b2Body*> copies;
+  std::vector<b2Joint*> joints;
+  int group = 0, skipped = 0;
+  for (rd::Object* r : ours.ragdolls) {
+    --group;  // one negative group a ragdoll
+    for (const rd::RigidBody2D* rb : r->getComponentsInChildren<rd::RigidBody2D>(true))
+      if (rb->b2body()) copyBody(to, *rb->b2body(), int16_t(group), copies);
+  }
+  for (const auto& [from, copy] : copies)
+    for (b2JointEdge* e = const_cast<b2Body*>(from)->GetJointList(); e; e = e->next)
+      if (std::find(joints.begin(), joints.end(), e->joint) == joints.end()) joints.push_back(e->joint);
+  for (b2Joint* j : joints) {
+    if (j->GetType() != e_revoluteJoint || !copies.count(j->GetBodyA()) || !copies.count(j->GetBodyB())) {
+      ++skipped;
+      continue;
+    }
+    copyHinge(to, *static_cast<b2RevoluteJoint*>(j), copies);
+  }
+  return skipped;
+}
+
+struct Row {
+  Stats raw, ours;
+  double ownCost = 0;     // ours over raw, less one
+  double callbacks = 0;   // contact filter and listener calls a step, median
+  double inBox2d = 0;     // ms of our frame inside Box2D's step (our callbacks included), median
+  double physics = 0;     // ms of our whole physics step, median
 };
 
-OursStats runOurs(int ragdolls, bool continuous, int steps) {
-  rd::setLogToStdout(false);
-  rd::registerPhysicsTypes(rd::Registry::global());  // as the game does: the frame loop skips hooks no type has
-  rd::Engine engine;
-  auto& physics = rd::Physics2D::of(engine);
-  physics.setContinuous(continuous);
-  addWalls(engine.scene());
-  for (int i = 0; i < ragdolls; ++i) addRagdoll(engine, ragdollOrigin(i), i);
-  // A whole frame, as the game runs it: one fixed step of 0.02 s each.
-  std::vector<double> box2d, layer;
-  const Stats frame = timeSteps(steps, [&] {
-    const auto t0 = std::chrono::steady_clock::now();
-    engine.frame(kStep);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    box2d.push_back(physics.lastStepTimings().worldStep * 1000.0);
-    layer.push_back(ms - box2d.back());
-  });
-  return {frame, summarise(layer).median / summarise(box2d).median};
+Row run(int ragdolls, bool continuous, int steps) {
+  Ours ours;
+  buildOurs(ours, ragdolls, continuous);
+  b2World raw(b2Vec2(0, -9.81f));
+  raw.SetContinuousPhysics(continuous);
+  if (const int skipped = copyWorld(raw, ours)) std::fprintf(stderr, "%d joints of other kinds left out\n", skipped);
+  auto& physics = rd::Physics2D::of(ours.engine);
+  const rd::PhysicsSettings& passes = physics.settings();
+  std::vector<double> rawMs, oursMs, calls, boxMs, totalMs;
+  for (int i = 0; i < steps; ++i) {
+    // Interleaved, so that both see the same load on a busy machine.
+    auto t0 = std::chrono::steady_clock::now();
+    raw.Step(kStep, passes.velocityIterations, passes.positionIterations);
+    rawMs.push_back(msSince(t0));
+    t0 = std::chrono::steady_clock::now();
+    ours.engine.frame(kStep);
+    oursMs.push_back(msSince(t0));
+    calls.push_back(double(physics.lastStepTimings().contactCallbacks));
+    boxMs.push_back(physics.lastStepTimings().worldStep * 1000.0);
+    totalMs.push_back(physics.lastStepTimings().total * 1000.0);
+  }
+  Row row{summarise(rawMs), summarise(oursMs)};
+  row.ownCost = row.ours.median / row.raw.median - 1.0;
+  row.callbacks = summarise(calls).median;
+  row.inBox2d = summarise(boxMs).median;
+  row.physics = summarise(totalMs).median;
+  return row;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const int steps = argc > 1 ? std::max(10, std::atoi(argv[1])) : 600;
-  std::printf("%d steps of %.2f s; step times in ms (median / p99)\n\n", steps, double(kStep));
-  std::printf("| ragdolls | continuous | raw median | raw p99 | ours median | ours p99 | ours / raw | layer's own cost |\n");
-  std::printf("|---|---|---|---|---|---|---|---|\n");
+  const int only = argc > 2 ? std::max(1, std::atoi(argv[2])) : 0;
+  rd::setLogToStdout(false);
+  rd::registerAllTypes();
+  rd::openSettings("");
+  std::printf("%d steps of %.2f s of the game's ragdolls; step times in ms (median / p99)\n\n", steps, double(kStep));
+  std::printf("| ragdolls | continuous | raw median | raw p99 | ours median | ours p99 | ours in Box2D | ours' physics step "
+              "| layer's own cost | callbacks a step |\n");
+  std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
   for (bool continuous : {false, true}) {
-    for (int n : {50, 100, 200}) {
-      const Stats raw = runRaw(n, continuous, steps);
-      const OursStats ours = runOurs(n, continuous, steps);
-      std::printf("| %d | %s | %.2f | %.2f | %.2f | %.2f | %.3f | %.1f %% |\n", n, continuous ? "on" : "off", raw.median,
-                  raw.p99, ours.frame.median, ours.frame.p99, ours.frame.median / raw.median, 100.0 * ours.layerShare);
+    for (int n : only > 0 ? std::vector<int>{only} : std::vector<int>{50, 100, 200}) {
+      const Row r = run(n, continuous, steps);
+      std::printf("| %d | %s | %.2f | %.2f | %.2f | %.2f | %.2f | %.2f | %.1f %% | %.0f |\n", n, continuous ? "on" : "off",
+                  r.raw.median, r.raw.p99, r.ours.median, r.ours.p99, r.inBox2d, r.physics, 100.0 * r.ownCost, r.callbacks);
       std::fflush(stdout);
     }
   }

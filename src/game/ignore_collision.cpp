@@ -10,11 +10,8 @@
 namespace rd {
 
 void IgnoreCollision::start() {
-  Physics2D& physics = Physics2D::of(engine());
   // Inactive parts too, so a part switched on later (a piece of clothing) never hits its own body.
-  const std::vector<Collider2D*> colliders = object().getComponentsInChildren<Collider2D>(true);
-  for (size_t i = 0; i < colliders.size(); ++i)
-    for (size_t j = i + 1; j < colliders.size(); ++j) physics.ignoreCollision(*colliders[i], *colliders[j]);
+  Physics2D::of(engine()).ignoreCollisionAmong(object().getComponentsInChildren<Collider2D>(true));
 }
 
 void IgnoreCollision::onCollisionEnter(const Collision2D& collision) {

@@ -1,6 +1,6 @@
 #pragma once
-// Keeps a ragdoll from colliding with itself: on its first frame every pair of colliders among the
-// root and its parts is told to ignore each other, and a part that touches something tagged
+// Keeps a ragdoll from colliding with itself: on its first frame the colliders of the root and its
+// parts become one group that never touches itself, and a part that touches something tagged
 // "Player" stops touching it from then on.
 #include "platform/core/registry.h"
 

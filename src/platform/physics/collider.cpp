@@ -1,10 +1,13 @@
 #include "platform/physics/collider.h"
 
 #include <cmath>
+
+#include <glm/geometric.hpp>
 #include <string>
 
 #include "platform/core/log.h"
 #include "platform/core/object.h"
+#include "platform/physics/detail/rounded_box.h"
 #include "platform/physics/detail/world.h"
 #include "platform/physics/geometry/convex_decompose.h"
 #include "platform/physics/rigid_body.h"
@@ -136,6 +139,32 @@ void Collider2D::createFixtures() {
     shape.m_p = toB2(map(circle.centre));
     shape.m_radius = r;
     add(shape);
+  }
+  for (const auto& capsule : shapes.capsules) {
+    const float r = capsule.radius * physics_detail::maxStretch(place_.m);
+    const Vec2 a = map(capsule.a), b = map(capsule.b);
+    if (!(r > b2_linearSlop * 0.5f) || !std::isfinite(r) || !(glm::length(b - a) > b2_linearSlop)) {
+      ++dropped;
+      continue;
+    }
+    if (physics_detail::barFitsOnePolygon(r)) {
+      b2PolygonShape shape;
+      physics_detail::setBar(shape, toB2(a), toB2(b), r);
+      add(shape);
+      continue;
+    }
+    // Too slim for a rounded polygon: a box between two circles.
+    const Vec2 side = glm::normalize(Vec2(a.y - b.y, b.x - a.x)) * r;
+    const b2Vec2 corners[4] = {toB2(a - side), toB2(b - side), toB2(b + side), toB2(a + side)};
+    b2PolygonShape box;
+    box.Set(corners, 4);
+    add(box);
+    for (Vec2 end : {a, b}) {
+      b2CircleShape circle;
+      circle.m_p = toB2(end);
+      circle.m_radius = r;
+      add(circle);
+    }
   }
   for (const auto& loop : shapes.loops) {
     geometry::Path points;
@@ -307,7 +336,7 @@ bool Collider2D::overlapPoint(Vec2 worldPoint) const {
         return true;
       continue;
     }
-    if (f->TestPoint(toB2(worldPoint))) return true;
+    if (physics_detail::contains(*f, toB2(worldPoint))) return true;
   }
   return false;
 }

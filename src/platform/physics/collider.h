@@ -29,8 +29,15 @@ struct ColliderShapes {
     Vec2 centre{0.0f};
     float radius = 0.0f;
   };
+  // A round-ended bar: every point within `radius` of the segment from `a` to `b` (one shape,
+  // see detail/rounded_box.h).
+  struct Capsule {
+    Vec2 a{0.0f}, b{0.0f};
+    float radius = 0.0f;
+  };
   std::vector<geometry::Path> polygons;  // convex, at most 8 points
   std::vector<Circle> circles;
+  std::vector<Capsule> capsules;
   std::vector<geometry::Path> loops;     // closed one-sided chains, solid on their left
   std::vector<std::pair<Vec2, Vec2>> edges;  // two-sided segments
 };
@@ -80,6 +87,9 @@ public:
   void rememberTransform();
   // The object's layer as the contact filter last saw it.
   int cachedLayer() const { return layer_; }
+  // Colliders of one group never touch each other (0: in none); Physics2D::ignoreCollisionAmong sets it.
+  std::uint32_t collisionGroup() const { return group_; }
+  void setCollisionGroup(std::uint32_t group) { group_ = group; }
   // The behaviours on this collider's object and its body's object that handle contact events,
   // with the contact hooks (HookFlags) they override; resolved again only when those objects'
   // component lists change.
@@ -122,6 +132,7 @@ private:
   physics_detail::Affine2 place_;    // collider object -> body frame, as the shapes were built
   std::uint32_t syncedVersion_ = 0;
   int layer_ = 0;
+  std::uint32_t group_ = 0;
   // What receivers() last looked at: both objects' component lists and the body.
   struct ReceiverKey {
     size_t count = ~size_t(0), bodyCount = 0;

@@ -17,10 +17,12 @@ using physics_detail::pairKey;
 using physics_detail::TouchingPair;
 
 bool Physics2D::Impl::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+  ++timings.contactCallbacks;
   const Collider2D* a = colliderOf(fa);
   const Collider2D* b = colliderOf(fb);
   if (!a || !b) return false;
   if (!layersCollide(a->cachedLayer(), b->cachedLayer())) return false;
+  if (a->collisionGroup() != 0 && a->collisionGroup() == b->collisionGroup()) return false;
   return ignoredPairs.empty() || ignoredPairs.count(pairKey(a->colliderId(), b->colliderId())) == 0;
 }
 
@@ -59,6 +61,7 @@ Physics2D::Impl::PairIterator Physics2D::Impl::erasePair(PairIterator it) {
 }
 
 void Physics2D::Impl::BeginContact(b2Contact* contact) {
+  ++timings.contactCallbacks;
   Collider2D* a = colliderOf(contact->GetFixtureA());
   Collider2D* b = colliderOf(contact->GetFixtureB());
   if (!a || !b || a == b) return;
@@ -98,6 +101,7 @@ void Physics2D::Impl::BeginContact(b2Contact* contact) {
 }
 
 void Physics2D::Impl::EndContact(b2Contact* contact) {
+  ++timings.contactCallbacks;
   Collider2D* a = colliderOf(contact->GetFixtureA());
   Collider2D* b = colliderOf(contact->GetFixtureB());
   if (!a || !b || a == b) return;

@@ -8,6 +8,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/detail/world.h"
 #include "platform/physics/joint.h"
@@ -36,6 +37,17 @@ void Physics2D::Impl::resetLayerMatrix() {
 
 void Physics2D::Impl::refilter(const Collider2D& collider) {
   for (b2Fixture* f : collider.fixtures()) f->Refilter();
+}
+
+void Physics2D::Impl::endContactWith(const Collider2D& a, const Collider2D& b) {
+  // Refiltering costs a broad-phase touch, so only when they touch now (a ragdoll ignores its
+  // own pairs before they ever meet).
+  if (!a.b2body()) return;
+  for (b2ContactEdge* e = a.b2body()->GetContactList(); e; e = e->next) {
+    const Collider2D* x = physics_detail::colliderOf(e->contact->GetFixtureA());
+    const Collider2D* y = physics_detail::colliderOf(e->contact->GetFixtureB());
+    if ((x == &a && y == &b) || (x == &b && y == &a)) return refilter(a);
+  }
 }
 
 void Physics2D::Impl::refilterAll() {
@@ -91,6 +103,7 @@ void Physics2D::Impl::step(float dt) {
   for (size_t i = 0; i < forceAreas.size(); ++i) forceAreas[i]->applyForces();
 
   inStep = true;
+  timings.contactCallbacks = 0;
   const auto worldBegin = Clock::now();
   world.Step(dt, settings.velocityIterations, settings.positionIterations);
   timings.worldStep = std::chrono::duration<double>(Clock::now() - worldBegin).count();
@@ -156,19 +169,16 @@ bool Physics2D::getIgnoreLayerCollision(int layerA, int layerB) const {
 void Physics2D::ignoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
   if (&a == &b) return;
   const std::uint64_t key = physics_detail::pairKey(a.colliderId(), b.colliderId());
+  const bool grouped = a.collisionGroup() != 0 && a.collisionGroup() == b.collisionGroup();
   if (ignore) {
-    if (!impl_->ignoredPairs.insert(key).second) return;
+    if (grouped || !impl_->ignoredPairs.insert(key).second) return;
     impl_->ignorePartners[a.colliderId()].push_back(b.colliderId());
     impl_->ignorePartners[b.colliderId()].push_back(a.colliderId());
-    // New contacts are turned away by the filter. One they have now must be filtered again to
-    // end at the next step; that costs a broad-phase touch, so only when there is one (a ragdoll
-    // ignores its own pairs before they ever meet).
-    if (!a.b2body()) return;
-    for (b2ContactEdge* e = a.b2body()->GetContactList(); e; e = e->next) {
-      const Collider2D* x = physics_detail::colliderOf(e->contact->GetFixtureA());
-      const Collider2D* y = physics_detail::colliderOf(e->contact->GetFixtureB());
-      if ((x == &a && y == &b) || (x == &b && y == &a)) return impl_->refilter(a);
-    }
+    return impl_->endContactWith(a, b);
+  }
+  if (grouped) {
+    logLine("Physics: " + a.object().path() + " and " + b.object().path() +
+            " are parts of one whole that never touches itself; they stay apart");
     return;
   }
   if (impl_->ignoredPairs.erase(key) == 0) return;
@@ -182,7 +192,39 @@ void Physics2D::ignoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
 }
 
 bool Physics2D::isIgnoringCollision(const Collider2D& a, const Collider2D& b) const {
+  if (a.collisionGroup() != 0 && a.collisionGroup() == b.collisionGroup()) return true;
   return impl_->ignoredPairs.count(physics_detail::pairKey(a.colliderId(), b.colliderId())) > 0;
+}
+
+void Physics2D::ignoreCollisionAmong(const std::vector<Collider2D*>& colliders) {
+  if (colliders.size() < 2) return;
+  const std::uint32_t group = impl_->nextCollisionGroup++;
+  std::vector<Collider2D*> grouped, elsewhere;
+  for (Collider2D* c : colliders) {
+    if (!c || c->collisionGroup() == group) continue;
+    if (c->collisionGroup() == 0) {
+      c->setCollisionGroup(group);
+      grouped.push_back(c);
+    } else {
+      elsewhere.push_back(c);
+    }
+  }
+  for (Collider2D* c : elsewhere)
+    for (Collider2D* other : colliders)
+      if (other && other != c) ignoreCollision(*c, *other);
+  // New contacts are turned away by the filter; one the group has now ends at the next step.
+  for (Collider2D* c : grouped) {
+    if (!c->b2body()) continue;
+    for (b2ContactEdge* e = c->b2body()->GetContactList(); e; e = e->next) {
+      const Collider2D* x = physics_detail::colliderOf(e->contact->GetFixtureA());
+      const Collider2D* y = physics_detail::colliderOf(e->contact->GetFixtureB());
+      const Collider2D* other = x == c ? y : y == c ? x : nullptr;
+      if (other && other->collisionGroup() == group) {
+        impl_->refilter(*c);
+        break;
+      }
+    }
+  }
 }
 
 void Physics2D::step(float dt) { impl_->step(dt); }

@@ -54,6 +54,7 @@ struct StepTimings {
   double worldStep = 0.0;  // seconds inside Box2D's step
   double total = 0.0;      // seconds of the whole step: syncing bodies, Box2D, callbacks
   double worldStepSum = 0.0;  // seconds inside Box2D over every step so far
+  int contactCallbacks = 0;   // calls of our contact filter and listener Box2D made in the last step
 };
 
 class Physics2D : public Module {
@@ -76,6 +77,11 @@ public:
   // A contact they have now ends at the next step.
   void ignoreCollision(Collider2D& a, Collider2D& b, bool ignore = true);
   bool isIgnoringCollision(const Collider2D& a, const Collider2D& b) const;
+  // Every pair among `colliders` never touches and never reports, from now on (a ragdoll's own
+  // parts): they share one collision group, which the contact filter checks without looking up
+  // pairs. A collider already in another group is paired one by one instead. Contacts they have
+  // now end at the next step.
+  void ignoreCollisionAmong(const std::vector<Collider2D*>& colliders);
 
   // --- queries; each honours the layer mask and the layer of the collider's object ---
   // The collider under a point; among several the one nearest the camera (lowest z), then the newest.

@@ -7,6 +7,7 @@
 
 #include "platform/core/object.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/detail/rounded_box.h"
 #include "platform/physics/detail/world.h"
 
 namespace rd {
@@ -121,6 +122,27 @@ private:
   std::unordered_map<Collider2D*, RaycastHit2D> nearest_;
 };
 
+// b2World::RayCast, but through our own shape tests, which see a capsule's round ends.
+void castRay(const b2World& world, b2RayCastCallback& callback, b2Vec2 from, b2Vec2 to) {
+  const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
+  struct Visit {
+    const b2BroadPhase& broadPhase;
+    b2RayCastCallback& callback;
+    float RayCastCallback(const b2RayCastInput& input, int proxyId) {
+      const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+      b2RayCastOutput output;
+      if (!physics_detail::rayCast(*proxy->fixture, input, proxy->childIndex, output)) return input.maxFraction;
+      const b2Vec2 point = (1.0f - output.fraction) * input.p1 + output.fraction * input.p2;
+      return callback.ReportFixture(proxy->fixture, point, output.normal, output.fraction);
+    }
+  } visit{broadPhase, callback};
+  b2RayCastInput input;
+  input.p1 = from;
+  input.p2 = to;
+  input.maxFraction = 1.0f;
+  broadPhase.RayCast(&visit, input);
+}
+
 }  // namespace
 
 std::vector<RaycastHit2D> Physics2D::raycastAll(Vec2 origin, Vec2 direction, float distance, std::uint32_t layerMask) const {
@@ -137,7 +159,7 @@ std::vector<RaycastHit2D> Physics2D::raycastAll(Vec2 origin, Vec2 direction, flo
   // An endless ray stops at a distance no scene reaches.
   const float reach = std::isfinite(distance) ? distance : 1e5f;
   RayHits hits(layerMask, triggers);
-  impl_->world.RayCast(&hits, toB2(origin), toB2(origin + unit * reach));
+  castRay(impl_->world, hits, toB2(origin), toB2(origin + unit * reach));
   for (RaycastHit2D hit : hits.sorted()) {
     if (std::any_of(out.begin(), out.end(), [&](const RaycastHit2D& h) { return h.collider == hit.collider; })) continue;
     hit.distance = hit.fraction * reach;

@@ -10,6 +10,7 @@
 #include "platform/core/object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/detail/affine2.h"
+#include "platform/physics/detail/rounded_box.h"
 #include "platform/physics/detail/world.h"
 
 namespace rd {
@@ -159,11 +160,23 @@ void RigidBody2D::massChanged() { applyMass(); }
 
 void RigidBody2D::applyMass() {
   if (!body_ || bodyType_ != BodyType::Dynamic) return;
-  body_->ResetMassData();
-  b2MassData md;
-  body_->GetMassData(&md);
-  // Inertia about the centre of mass scales with the mass; moving the centre adds m * d^2.
-  float centred = md.I - md.mass * b2Dot(md.center, md.center);
+  body_->ResetMassData();  // moves the body's centre as before, to the last bit of its velocity
+  // Summed here rather than by Box2D, which leaves a capsule's round ends out of its mass.
+  b2MassData md{0.0f, b2Vec2(0.0f, 0.0f), 0.0f};
+  for (const b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
+    if (f->GetDensity() == 0.0f) continue;
+    b2MassData part;
+    physics_detail::massOf(*f, part);
+    md.mass += part.mass;
+    md.center += part.mass * part.center;
+    md.I += part.I;
+  }
+  if (md.mass > 0.0f) md.center *= 1.0f / md.mass;
+  // Inertia about the centre of mass scales with the mass; moving the centre adds m * d^2. The
+  // round trip through the origin is Box2D's own, to the last bit.
+  const float shift = md.mass * b2Dot(md.center, md.center);
+  md.I = (md.I > 0.0f && !body_->IsFixedRotation() ? md.I - shift : 0.0f) + shift;
+  float centred = md.I - shift;
   if (!useAutoMass_) {
     const float target = std::max(mass_, 1e-4f);
     const bool noShapes = body_->GetFixtureList() == nullptr || centred <= 0.0f;

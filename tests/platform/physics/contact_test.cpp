@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "physics_fixture.h"
+#include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/physics/hinge_joint.h"
@@ -225,6 +226,35 @@ TEST_F(PhysicsTest, DestroyingInsideACallbackIsSafeAndSilences) {
     if (target != Target::Object) engine.scene().destroy(crate);
     run(kStep);
   }
+}
+
+TEST_F(PhysicsTest, AGroupNeverTouchesItselfAndStillTouchesEverythingElse) {
+  ground(0.0f);
+  Object* lower = box("Lower", {0.0f, 0.5f});
+  Object* upper = box("Upper", {0.0f, 1.5f});
+  Object* side = box("Side", {3.0f, 0.5f});
+  auto* log = upper->addComponent<ContactLog>();
+  run(0.5f);
+  ASSERT_EQ(count(log->calls(), "enter Lower"), 1) << "the crate stacked on the other rests on it";
+  auto* a = lower->getComponent<BoxCollider2D>();
+  auto* b = upper->getComponent<BoxCollider2D>();
+  auto* c = side->getComponent<BoxCollider2D>();
+  physics.ignoreCollisionAmong({a, b});
+  // Already in a group, b is kept from c by a pair of its own; a and c still touch.
+  physics.ignoreCollisionAmong({b, c});
+  run(1.0f);
+  EXPECT_EQ(count(log->calls(), "exit Lower"), 1) << "the contact the group had ends";
+  EXPECT_NEAR(upper->position().y, lower->position().y, 0.05f) << "and the upper crate sinks through the lower";
+  EXPECT_GT(lower->position().y, 0.3f) << "onto the ground, which is no part of the group";
+  EXPECT_TRUE(physics.isIgnoringCollision(*a, *b));
+  EXPECT_TRUE(physics.isIgnoringCollision(*b, *c));
+  EXPECT_FALSE(physics.isIgnoringCollision(*a, *c));
+  EXPECT_FALSE(physics.isIgnoringCollision(*a, *ground(5.0f)->getComponent<BoxCollider2D>()));
+
+  LogCapture messages;
+  physics.ignoreCollision(*a, *b, false);
+  EXPECT_TRUE(messages.contains("stay apart"));
+  EXPECT_TRUE(physics.isIgnoringCollision(*a, *b)) << "a pair of a group cannot be let touch on its own";
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ struct Physics2D::Impl final : b2ContactFilter, b2ContactListener, b2Destruction
   std::vector<RadialForceArea2D*> forceAreas;
   std::vector<Joint2D*> breakableJoints;
 
+  std::uint32_t nextCollisionGroup = 1;
   std::unordered_set<std::uint64_t> ignoredPairs;
   std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> ignorePartners;
 
@@ -83,6 +84,8 @@ struct Physics2D::Impl final : b2ContactFilter, b2ContactListener, b2Destruction
   void resetLayerMatrix();
   void refilterAll();
   void refilter(const Collider2D& collider);
+  // Refilters `collider` if it touches `other` now, so that their contact ends at the next step.
+  void endContactWith(const Collider2D& collider, const Collider2D& other);
 
   template <class T>
   static void addTo(std::vector<T*>& list, T* item) {
