@@ -22,9 +22,14 @@ public:
                        std::vector<std::function<void()>>& jobs) const override {
     documentsSeen = documents.size();
     if (!armed) return;
-    for (int i = 0; i < 3; ++i) jobs.push_back([this] { gate.wait(); });
+    for (int i = 0; i < 3; ++i)
+      jobs.push_back([this] {
+        ++waiting;
+        gate.wait();
+      });
   }
   std::atomic<bool> armed{false};
+  mutable std::atomic<int> waiting{0};  // jobs that have started and wait at the gate
   std::shared_future<void> gate;
   mutable std::atomic<size_t> documentsSeen{0};
 };
@@ -59,10 +64,12 @@ TEST_F(BackgroundLoadTest, ProgressFollowsTheWorkAndHoldsAtNinetyPercentUntilAll
   load->allowSceneActivation = false;
   Ref<Object> old = engine.scene().find("A");
   // The file and its template are read; the three jobs wait: frames go on, the old scene stays.
-  framesUntil([&] { return load->progress > 0; });
+  framesUntil([&] { return jobs->waiting > 0; });
   for (int i = 0; i < 5; ++i) engine.frame(0.01f);
   EXPECT_GT(load->progress, 0.0f);
-  EXPECT_LT(load->progress, 0.5f);  // the jobs are half the work
+  // The jobs are half the work. Before they are known the file and the template are two of three
+  // steps (0.6 of the bar), and a frame may have shown that, since the bar never goes back.
+  EXPECT_LE(load->progress, 0.6f + 1e-6f);
   EXPECT_EQ(jobs->documentsSeen, 2u);  // the scene and the crate template
   EXPECT_TRUE(old);
   open.set_value();
