@@ -15,7 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return true;
   }();
   (void)ready;
-  static rd::Engine engine(RAGDOLL_SOURCE_ASSETS);
+  // Never destroyed: at exit the other statics (handles, draw lists) may already be gone, and the
+  // engine's kept templates would be torn down after them.
+  static rd::Engine& engine = *new rd::Engine(RAGDOLL_SOURCE_ASSETS);
   rd::LogCapture quiet;  // load errors are the expected outcome; keep them off the fuzzer's output
   const std::size_t before = engine.scene().objectCount();
   try {
