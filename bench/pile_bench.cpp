@@ -18,21 +18,18 @@
 #include <string>
 #include <vector>
 
-#include "app/register_all.h"
 #include "app/services_module.h"
 #include "app/world_pointer_module.h"
 #include "platform/audio/audio_module.h"
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
 #include "platform/core/object.h"
-#include "platform/core/random.h"
 #include "platform/input/input_module.h"
 #include "platform/physics/physics2d.h"
-#include "platform/services/settings_store.h"
 #include "platform/ui/ui_module.h"
 #include "sandbox/manger.h"
 
 #include "game_frames.h"
+#include "sandbox_start.h"
 
 namespace {
 
@@ -76,23 +73,10 @@ int main(int argc, char** argv) {
   const bool drop = std::strcmp(argv[1], "drop") == 0;
   const int piled = drop ? 150 : std::max(1, std::atoi(argv[1]));
   const int frames = argc > 2 ? std::max(10, std::atoi(argv[2])) : 300;
-  rd::setLogToStdout(false);
-  rd::registerAllTypes();
-  rd::Random::seed(1);
-  rd::openSettings("");
+  bench::prepareGame();
   rd::Engine engine(RAGDOLL_SOURCE_ASSETS);
-  bench::addLayersWithoutDrawing(engine);
-  rd::LogCapture log;
-  if (!engine.loadSceneNow("Game")) {
-    std::fprintf(stderr, "the scene \"Game\" did not load: %s\n", log.text().c_str());
-    return 1;
-  }
-  engine.frame(kFrame);
-  rd::Manger* manager = rd::Manger::intence.get();
-  if (!manager || !manager->SpawnPostion) {
-    std::fprintf(stderr, "the scene \"Game\" has no manager with a spawn point\n");
-    return 1;
-  }
+  rd::Manger* manager = bench::startSandbox(engine);
+  if (!manager) return 1;
   spawnPile(*manager, piled, 0);
   for (int f = 0; f < kSettleFrames; ++f) engine.frame(kFrame);
 

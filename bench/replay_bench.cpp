@@ -12,16 +12,13 @@
 #include <new>
 #include <vector>
 
-#include "app/register_all.h"
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/core/random.h"
 #include "platform/physics/physics2d.h"
-#include "platform/services/settings_store.h"
 #include "sandbox/manger.h"
 #include "sandbox/replay/slow_motion_replay.h"
 
 #include "game_frames.h"
+#include "sandbox_start.h"
 
 namespace {
 
@@ -52,21 +49,13 @@ double microseconds(std::chrono::steady_clock::duration d) {
 
 int main(int argc, char** argv) {
   const int records = argc > 1 ? std::max(10, std::atoi(argv[1])) : 600;
-  rd::setLogToStdout(false);
-  rd::registerAllTypes();
-  rd::Random::seed(1);
-  rd::openSettings("");
+  bench::prepareGame();
   rd::Engine engine(RAGDOLL_SOURCE_ASSETS);
-  bench::addLayersWithoutDrawing(engine);
-  if (!engine.loadSceneNow("Game")) {
-    std::printf("the scene \"Game\" did not load\n");
-    return 1;
-  }
-  engine.frame(kFrame);
-  rd::Manger* manager = rd::Manger::intence.get();
+  rd::Manger* manager = bench::startSandbox(engine);
+  if (!manager) return 1;
   rd::SlowMotionReplay* replay = engine.scene().findObjectOfType<rd::SlowMotionReplay>();
-  if (!manager || !replay || !manager->SpawnPostion) {
-    std::printf("the scene \"Game\" has no manager, spawn point or replay\n");
+  if (!replay) {
+    std::fprintf(stderr, "the scene \"Game\" has no replay\n");
     return 1;
   }
   // Rows of 20 ragdolls, 2.5 units apart, so none starts inside another.

@@ -18,16 +18,13 @@
 #include <string>
 #include <vector>
 
-#include "app/register_all.h"
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
 #include "platform/core/object.h"
-#include "platform/core/random.h"
 #include "platform/core/scene.h"
-#include "platform/services/settings_store.h"
 #include "sandbox/manger.h"
 
 #include "game_frames.h"
+#include "sandbox_start.h"
 
 namespace {
 
@@ -102,23 +99,10 @@ int drop(rd::Engine& engine, rd::Manger& manager, int frames) {
 int main(int argc, char** argv) {
   const bool dropCase = argc > 1 && std::string(argv[1]) == "drop";
   const int rounds = !dropCase && argc > 1 ? std::max(5, std::atoi(argv[1])) : 40;
-  rd::setLogToStdout(false);
-  rd::registerAllTypes();
-  rd::Random::seed(1);
-  rd::openSettings("");
+  bench::prepareGame();
   rd::Engine engine(RAGDOLL_SOURCE_ASSETS);
-  bench::addLayersWithoutDrawing(engine);
-  rd::LogCapture log;
-  if (!engine.loadSceneNow("Game")) {
-    std::fprintf(stderr, "the scene \"Game\" did not load: %s\n", log.text().c_str());
-    return 1;
-  }
-  engine.frame(kFrame);
-  rd::Manger* manager = rd::Manger::intence.get();
-  if (!manager || !manager->SpawnPostion) {
-    std::fprintf(stderr, "the scene \"Game\" has no manager with a spawn point\n");
-    return 1;
-  }
+  rd::Manger* manager = bench::startSandbox(engine);
+  if (!manager) return 1;
   if (dropCase) return drop(engine, *manager, argc > 2 ? std::max(10, std::atoi(argv[2])) : 240);
   // Warm up: the first copy reads the template and its sprites.
   spawnRow(*manager, 1);
