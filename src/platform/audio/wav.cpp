@@ -7,9 +7,34 @@
 
 namespace rd {
 
+namespace {
+
+std::uint32_t le32(const std::uint8_t* p) {
+  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+}
+
+// SDL allocates what a chunk's header claims before it finds the file shorter, so a 4 KB file could
+// ask for 4 GB: a chunk after the RIFF header that claims more than the file holds is refused first.
+bool chunksFitTheFile(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0) return true;  // SDL says what is wrong
+  std::size_t at = 12;
+  while (at + 8 <= bytes.size()) {
+    const std::size_t size = le32(bytes.data() + at + 4);
+    if (size > bytes.size() - at - 8) return false;
+    at += 8 + size + (size & 1);  // chunks are padded to an even length
+  }
+  return true;
+}
+
+}  // namespace
+
 std::optional<PcmData> parseWav(std::span<const std::uint8_t> bytes, std::string& error) {
   if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
     error = "file too large";
+    return std::nullopt;
+  }
+  if (!chunksFitTheFile(bytes)) {
+    error = "not a usable WAV file (a chunk claims more bytes than the file has)";
     return std::nullopt;
   }
   // SDL reads the file; a cut-off data chunk is refused rather than played in part.

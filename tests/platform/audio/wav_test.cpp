@@ -55,6 +55,7 @@ TEST(Wav, RejectsBrokenFilesWithAReason) {
       {"no data", makeWav({.samples = some, .withData = false}), "not a usable WAV file"},
       {"empty data", makeWav({.samples = {}}), "no samples"},
       {"truncated", truncated, "not a usable WAV file"},
+      {"data claiming 4 GB", makeWav({.samples = some, .dataSizeOverride = 0xffff0f80u}), "claims more bytes"},
       {"cut inside the header", {truncated.begin(), truncated.begin() + 30}, "not a usable WAV file"},
   };
   for (const auto& c : cases) {
