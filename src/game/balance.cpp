@@ -46,6 +46,12 @@ void Balance::knockOver(float seconds) {
   standUp_ = startRoutine(standUpWhenDue());
 }
 
+void Balance::resumeGetUp() {
+  if (lost_ || enabled()) return;
+  if (standUp_ && engine().scheduler().running(standUp_)) return;
+  standUp_ = startRoutine(standUpWhenDue());
+}
+
 void Balance::loseForGood() {
   lost_ = true;
   stopRoutine(standUp_);

@@ -29,6 +29,9 @@ public:
   // limb's own routine, so it runs even when what knocked it is destroyed at once; a knock while it
   // is down moves the end to `seconds` from now. One routine a limb, however often it is hit.
   void knockOver(float seconds);
+  // Takes the get-up up again after the limb's object was switched off and on, which stops its
+  // routines: a knocked limb would otherwise stay down for good. Stands at once when it is due.
+  void resumeGetUp();
   // Stops balancing for good (the limb is too hurt to stand); a pending get-up is dropped.
   void loseForGood();
   bool lost() const { return lost_; }

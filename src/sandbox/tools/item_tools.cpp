@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/balance.h"
 #include "platform/core/behaviour_kit.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
@@ -222,6 +223,7 @@ int ItemTools::takeOut(Object& item) {
 
 void ItemTools::putBack(Object& item, int index) {
   item.setActive(true);
+  for (Balance* limb : item.getComponentsInChildren<Balance>()) limb->resumeGetUp();
   Manger* m = manger_.get();
   if (!m || index < 0) return;
   auto& list = m->SpawnedItems;

@@ -2,6 +2,7 @@
 // own type back; deleting takes the item out (and the controls off it); undo takes the steps back
 // newest first, and a deleted item whose step falls off the history is destroyed.
 #include "../sandbox_fixture.h"
+#include "game/balance.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/sprite.h"
 #include "sandbox/tools/item_tools.h"
@@ -87,6 +88,21 @@ TEST_F(ItemToolsTest, DeletingTheMainPlayerReleasesTheControlsAndUndoPutsItBackI
   frame();
   EXPECT_TRUE(car->activeSelf());
   EXPECT_EQ(spawned(), (std::vector<Object*>{first, car, last}));
+}
+
+TEST_F(ItemToolsTest, AKnockedRagdollDeletedAndBroughtBackStandsUpAgain) {
+  startTools();
+  Object* item = spawnItem();
+  RigidBody2D* body = addBody(item, "Limb", Body::Dynamic);
+  auto* limb = body->object().addComponent<Balance>();
+  frame();
+  limb->knockOver(1.0f);
+  tools->select(item);
+  tools->Delete();  // switching the item off stops the limb's get-up
+  run(2.0f);
+  tools->Undo();
+  frame();
+  EXPECT_TRUE(limb->enabled());  // it was due while the item was away
 }
 
 TEST_F(ItemToolsTest, UndoTakesBackSpawnsPinsAndDeletesNewestFirst) {
