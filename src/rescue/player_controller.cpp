@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/dress.h"
 #include "platform/core/behaviour_kit.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
@@ -20,9 +21,6 @@ constexpr float kRadToDeg = 57.29578f;
 // Dragging further left than this turns the head to look left (world units).
 constexpr float kLookLeft = 0.5f;
 
-void wear(const Ref<SpriteRenderer>& part, const SpritePtr& sprite) {
-  if (SpriteRenderer* r = part.get()) r->sprite = sprite;
-}
 bool shown(const Ref<Object>& o) { return o && o->activeSelf(); }
 
 }  // namespace
@@ -78,18 +76,8 @@ void PlayerController::dress() {
   if (!skin && !carrier->EnemySkins.empty())
     skin = &carrier->EnemySkins[static_cast<size_t>(Random::range(0, static_cast<int>(carrier->EnemySkins.size())))];
   if (!skin) return;
-  wear(Head, skin->Head);
-  wear(Chest, skin->Chest);
-  wear(Stomch, skin->Stomch);
-  wear(Hips, skin->Hips);
-  wear(Leg, skin->Leg);
-  wear(Leg1, skin->Leg);
-  wear(Foot, skin->Foot);
-  wear(Foot1, skin->Foot);
-  wear(Hand, skin->Hand);
-  wear(Hand1, skin->Hand);
-  wear(Elbow, skin->Elbow);
-  wear(Elbow1, skin->Elbow);
+  rd::dress(*skin, {.Head = Head, .Chest = Chest, .Stomch = Stomch, .Hips = Hips, .Leg = Leg, .Leg1 = Leg1,
+                    .Foot = Foot, .Foot1 = Foot1, .Hand = Hand, .Hand1 = Hand1, .Elbow = Elbow, .Elbow1 = Elbow1});
 }
 
 void PlayerController::update() {

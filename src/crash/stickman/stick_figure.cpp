@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/dress.h"
 #include "platform/core/behaviour_kit.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
@@ -62,23 +63,11 @@ void StickFigure::applyRandomSkin() {
     return;
   }
   const Skin& s = carrier->StickMan[Random::range(0, static_cast<int>(carrier->StickMan.size()))];
-  auto dress = [](const Ref<SpriteRenderer>& part, const SpritePtr& sprite) {
-    if (SpriteRenderer* r = part.get()) r->sprite = sprite;
-  };
-  dress(Head, s.Head);
-  dress(Chest, s.Chest);
-  dress(Stomch, s.Stomch);
-  dress(Hips, s.Hips);
-  dress(Leg, s.Leg);
-  dress(RLeg, s.Leg);
-  dress(Foot, s.Foot);
-  dress(RFoot, s.Foot);
-  dress(Hand, s.Hand);
-  dress(RHand, s.Hand);
-  dress(Elbow, s.Elbow);
-  dress(RElbow, s.Elbow);
-  dress(Boat, s.Boat);
-  dress(RBoat, s.Boat);
+  rd::dress(s, {.Head = Head, .Chest = Chest, .Stomch = Stomch, .Hips = Hips, .Leg = Leg, .Leg1 = RLeg, .Foot = Foot,
+                .Foot1 = RFoot, .Hand = Hand, .Hand1 = RHand, .Elbow = Elbow, .Elbow1 = RElbow});
+  // The boots are the stickman's own part; the ragdolls' skins have none.
+  for (const Ref<SpriteRenderer>* boot : {&Boat, &RBoat})
+    if (SpriteRenderer* r = boot->get()) r->sprite = s.Boat;
   ChangeSkinAS = true;
 }
 
