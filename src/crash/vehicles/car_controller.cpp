@@ -8,6 +8,7 @@
 #include "crash/vehicles/drive_input.h"
 #include "crash/vehicles/nitro.h"
 #include "crash/vehicles/transport_manager.h"
+#include "crash/vehicles/wheel_motor.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/behaviour_kit.h"
 #include "platform/core/engine.h"
@@ -119,11 +120,7 @@ void carController::gas(float bound, float step) {
     if (!driven || curSpeed >= bound) return;
     curSpeed += step;
     motor.motorSpeed -= curSpeed;
-    motor.maxMotorTorque = torqueF;
-    if (WheelJoint2D* j = joint.get()) {
-      j->setMotor(motor);
-      j->setUseMotor(true);
-    }
+    driveWheel(motor, torqueF, joint);
   };
   push(TractionFront, motorFront, frontwheel);
   push(TractionBack, motorBack, backwheel);
@@ -140,11 +137,7 @@ void carController::drive() {
     auto brake = [&](bool driven, JointMotor2D& motor, const Ref<WheelJoint2D>& joint) {
       if (!driven) return;
       motor.motorSpeed = -speedB;
-      motor.maxMotorTorque = torqueB;
-      if (WheelJoint2D* j = joint.get()) {
-        j->setMotor(motor);
-        j->setUseMotor(true);
-      }
+      driveWheel(motor, torqueB, joint);
     };
     brake(TractionFront, motorFront, frontwheel);
     brake(TractionBack, motorBack, backwheel);

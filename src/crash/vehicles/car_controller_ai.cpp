@@ -2,6 +2,7 @@
 
 #include "crash/run/camera2d_follow.h"
 #include "crash/vehicles/nitro.h"
+#include "crash/vehicles/wheel_motor.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
@@ -33,11 +34,7 @@ void carControllerAi::update() {
     if (!driven || curSpeed >= speedF) return;
     curSpeed += stepSpeed;
     motor.motorSpeed += curSpeed;
-    motor.maxMotorTorque = torqueF;
-    if (WheelJoint2D* j = joint.get()) {
-      j->setMotor(motor);
-      j->setUseMotor(true);
-    }
+    driveWheel(motor, torqueF, joint);
   };
   push(TractionFront, motorFront, frontwheel);
   push(TractionBack, motorBack, backwheel);
