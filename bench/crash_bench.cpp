@@ -10,18 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "app/register_all.h"
 #include "app/services_module.h"
 #include "app/world_pointer_module.h"
 #include "platform/audio/audio_module.h"
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
 #include "platform/core/object.h"
-#include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/input/input_module.h"
 #include "platform/physics/physics2d.h"
-#include "platform/services/settings_store.h"
 #include "platform/ui/ui_module.h"
 #include "shell/keys.h"
 
@@ -38,18 +34,10 @@ constexpr int kStickmen = 20;
 
 int main(int argc, char** argv) {
   const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 600;
-  rd::setLogToStdout(false);
-  rd::registerAllTypes();
-  rd::Random::seed(1);
-  rd::openSettings("");
+  bench::prepareGame();
   rd::keys::kCurPlayer.write(kTank);
   rd::Engine engine(RAGDOLL_SOURCE_ASSETS);
-  bench::addLayersWithoutDrawing(engine);
-  rd::LogCapture log;
-  if (!engine.loadSceneNow("test")) {
-    std::printf("the scene \"test\" did not load: %s\n", log.text().c_str());
-    return 1;
-  }
+  if (!bench::loadWithoutDrawing(engine, "test")) return 1;
   engine.frame(kFrame);
   for (int i = 0; i < kStickmen; ++i)
     engine.instantiate("crash/stickmen/standing", {12.0f + 2.5f * float(i), -0.8f, 0.0f}, rd::Quat(1, 0, 0, 0));

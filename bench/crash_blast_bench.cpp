@@ -9,20 +9,16 @@
 #include <memory>
 #include <vector>
 
-#include "app/register_all.h"
 #include "app/services_module.h"
 #include "app/world_pointer_module.h"
 #include "crash/hazards/items_tnt.h"
 #include "platform/audio/audio_module.h"
 #include "platform/core/engine.h"
-#include "platform/core/log.h"
 #include "platform/core/object.h"
-#include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/input/input.h"
 #include "platform/input/input_module.h"
 #include "platform/physics/physics2d.h"
-#include "platform/services/settings_store.h"
 #include "platform/ui/ui_module.h"
 #include "shell/keys.h"
 
@@ -40,19 +36,11 @@ constexpr int kTimedFrames = 120;
 }  // namespace
 
 int main() {
-  rd::setLogToStdout(false);
-  rd::registerAllTypes();
-  rd::Random::seed(1);
-  rd::openSettings("");
+  bench::prepareGame();
   rd::keys::kCurPlayer.write(kTntCart);
   rd::keys::kCurLevel.write(kYard);
   rd::Engine engine(RAGDOLL_SOURCE_ASSETS);
-  bench::addLayersWithoutDrawing(engine);
-  rd::LogCapture log;
-  if (!engine.loadSceneNow("test")) {
-    std::printf("the scene \"test\" did not load: %s\n", log.text().c_str());
-    return 1;
-  }
+  if (!bench::loadWithoutDrawing(engine, "test")) return 1;
   rd::input().setButton("Jump", true);
   for (int f = 0; f < kLeadFrames; ++f) engine.frame(kFrame);
   int objects = 0;

@@ -1,19 +1,24 @@
 #pragma once
-// What the game-frame benchmarks share: the game's layers in its frame order, with or without the
-// drawing ones, and the median, p99 and max of a run of frame times.
+// What the game-frame benchmarks share: how they start the game, the game's layers in its frame
+// order, with or without the drawing ones, and the median, p99 and max of a run of frame times.
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/modules.h"
+#include "app/register_all.h"
 #include "app/services_module.h"
 #include "app/world_pointer_module.h"
 #include "platform/audio/audio_module.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/core/run_options.h"
 #include "platform/input/input_module.h"
 #include "platform/physics/physics2d.h"
+#include "platform/services/settings_store.h"
 #include "platform/ui/ui_module.h"
 
 namespace bench {
@@ -41,6 +46,23 @@ inline void addLayersWithoutDrawing(rd::Engine& engine) {
   engine.addModule(std::make_unique<rd::WorldPointerModule>());
   engine.addModule(std::make_unique<rd::UiModule>());
   engine.addModule(std::make_unique<rd::AudioModule>(true));
+}
+
+// Before the engine is made: the registry, a fixed random seed and an in-memory store.
+inline void prepareGame() {
+  rd::setLogToStdout(false);
+  rd::registerAllTypes();
+  rd::Random::seed(1);
+  rd::openSettings("");
+}
+
+// The layers without drawing and `scene` loaded; false (with a line on stderr) when it does not load.
+inline bool loadWithoutDrawing(rd::Engine& engine, const char* scene) {
+  addLayersWithoutDrawing(engine);
+  rd::LogCapture log;
+  if (engine.loadSceneNow(scene)) return true;
+  std::fprintf(stderr, "the scene \"%s\" did not load: %s\n", scene, log.text().c_str());
+  return false;
 }
 
 // All of the game's layers, drawing with the software renderer at 1280x720 (or `width` x `height`).
