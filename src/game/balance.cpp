@@ -5,6 +5,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/object.h"
 #include "platform/core/scheduler.h"
 #include "platform/physics/rigid_body.h"
 
@@ -27,15 +28,54 @@ void Balance::start() {
   if (!rb) logLine("Balance: " + object().path() + " has no RigidBody2D to keep upright");
 }
 
+// Switched on (a get-up, say): a limb that fell asleep while it lay down wakes to stand.
+void Balance::onEnable() {
+  if (RigidBody2D* body = rb.get()) body->wakeUp();
+}
+
 void Balance::update() {
   RigidBody2D* body = rb.get();
   if (!body) return;
+  // A sleeping limb stays where it settled: a spin written now would wake it and all it touches.
+  if (body->isSleeping()) {
+    slept_ = true;
+    return;
+  }
+  if (resting_) {
+    if (!slept_) return;
+    tryAgain();
+  }
+  const float dt = engine().time().deltaTime;
   const float angle = body->rotation();
-  const float turn = nextAngle(angle, targetRotation, force, engine().time().deltaTime) - angle;
+  const float turn = nextAngle(angle, targetRotation, force, dt) - angle;
+  if (stuck(*body, std::fabs(nextAngle(angle, targetRotation, 1.0f, 1.0f) - angle), dt)) {
+    // The whole ragdoll gives up with it: legs still trying under a limp torso only thrash.
+    Object* ragdoll = object().root();
+    for (Balance* limb : ragdoll->getComponentsInChildren<Balance>()) limb->rest();
+    return;
+  }
   // A sweep rather than a teleport: the next step turns the limb there, pushing what is in its way.
   // The spin is the limb's own, so what the joints and contacts do to it stays real; a loaned spin
   // handed back after the step would pile up their pushes and fling the limb when balance goes.
   body->setAngularVelocity(turn / engine().time().fixedDeltaTime);
+}
+
+bool Balance::stuck(const RigidBody2D& body, float error, float dt) {
+  // A limb swinging through its target has not stood up; one flying through the air is not stuck.
+  const bool standing = error < kNearDegrees && std::fabs(body.angularVelocity()) < kStandingSpin;
+  const bool slow = glm::length(body.velocity()) < kStuckSpeed;
+  stuckSeconds_ = standing || !slow ? 0.0f : stuckSeconds_ + dt;
+  return stuckSeconds_ >= kGiveUpSeconds;
+}
+
+void Balance::rest() {
+  resting_ = true;
+  slept_ = false;
+}
+
+void Balance::tryAgain() {
+  resting_ = false;
+  stuckSeconds_ = 0;
 }
 
 void Balance::knockOver(float seconds) {
@@ -63,6 +103,7 @@ Routine Balance::standUpWhenDue() {
   for (double left = knockedUntil_ - engine().time().time; left > 0; left = knockedUntil_ - engine().time().time)
     co_await seconds(float(left));
   standUp_ = 0;
+  tryAgain();
   setEnabled(true);
 }
 

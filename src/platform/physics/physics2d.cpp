@@ -111,6 +111,7 @@ void Physics2D::Impl::step(float dt) {
   inStep = false;
 
   for (size_t i = 0; i < bodies.size(); ++i) bodies[i]->afterStep();
+  rest.afterStep(world, settings.rest, dt);
   lastInverseStep = 1.0f / dt;
   for (Joint2D* j : std::vector<Joint2D*>(breakableJoints)) j->checkBreak(lastInverseStep);
   endSuspendedPairs();
@@ -143,6 +144,11 @@ void Physics2D::setContinuous(bool on) {
 }
 
 void Physics2D::setQueriesHitTriggers(bool on) { impl_->settings.queriesHitTriggers = on; }
+
+void Physics2D::setRest(RestSettings rest) {
+  impl_->settings.rest = rest;
+  impl_->rest.clear();
+}
 
 void Physics2D::ignoreLayerCollision(int layerA, int layerB, bool ignore) {
   if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) {
@@ -252,6 +258,7 @@ void Physics2D::sceneLoaded(Engine&, const nlohmann::json& settings) {
   setGravity(defaults.gravity);
   setContinuous(defaults.continuous);
   impl_->settings.queriesHitTriggers = defaults.queriesHitTriggers;
+  setRest(defaults.rest);
   impl_->resetLayerMatrix();
   impl_->refilterAll();
   if (!settings.is_object() || !settings.contains("physics")) return;
@@ -280,6 +287,14 @@ void Physics2D::sceneLoaded(Engine&, const nlohmann::json& settings) {
         continue;
       }
       setQueriesHitTriggers(v.get<bool>());
+    } else if (key == "rest") {
+      if (!v.is_object() || !v.contains("speed") || !v.contains("spin") || !v["speed"].is_number() ||
+          !v["spin"].is_number() || (v.contains("seconds") && !v["seconds"].is_number()) ||
+          v["speed"].get<float>() < 0.0f || v["spin"].get<float>() < 0.0f || v.value("seconds", 1.0f) <= 0.0f) {
+        bad("rest must be {\"speed\": units/s >= 0, \"spin\": degrees/s >= 0, \"seconds\": > 0}");
+        continue;
+      }
+      setRest({v["speed"].get<float>(), v["spin"].get<float>(), v.value("seconds", 1.0f)});
     } else if (key == "ignoreLayerCollisions") {
       if (!v.is_array()) {
         bad("ignoreLayerCollisions must be a list of [layer, layer] pairs");

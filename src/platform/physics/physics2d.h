@@ -30,6 +30,15 @@ constexpr std::uint32_t kAllLayers = 0xffffffffu;
 // Every layer but 2, which queries skip ("Ignore Raycast").
 constexpr std::uint32_t kDefaultQueryLayers = ~(1u << 2);
 
+// When still bodies are put to sleep beyond Box2D's own rule: a touching group whose every body
+// has moved slower than `speed` and `spin` for `seconds`.
+struct RestSettings {
+  float speed = 0.0f;  // units per second; 0 leaves sleep to Box2D alone
+  float spin = 0.0f;   // degrees per second
+  float seconds = 1.0f;
+  bool on() const { return speed > 0.0f; }
+};
+
 struct PhysicsSettings {
   Vec2 gravity{0.0f, -9.81f};
   bool continuous = true;
@@ -37,6 +46,7 @@ struct PhysicsSettings {
   int positionIterations = 8;
   bool queriesHitTriggers = true;       // point, circle and ray queries also find triggers
   bool queriesStartInColliders = true;  // a ray that starts inside a collider hits it at distance 0
+  RestSettings rest;
 };
 
 struct RaycastHit2D {
@@ -69,6 +79,7 @@ public:
   void setGravity(Vec2 gravity);
   void setContinuous(bool on);
   void setQueriesHitTriggers(bool on);
+  void setRest(RestSettings rest);
 
   // --- which colliders touch ---
   void ignoreLayerCollision(int layerA, int layerB, bool ignore = true);

@@ -38,6 +38,10 @@ void DragThrow::onPointerDown(const PointerEvent& e) {
   if (!moved || !grab(*moved, e)) return;
   release_.press(engine().time().unscaledTime, e.world);
   MouseDown = true;
+  // A ragdoll picked up out of a pile stops resting and tries to stand again.
+  if (Object* ragdoll = object().root())
+    for (Balance* limb : ragdoll->getComponentsInChildren<Balance>())
+      if (limb->resting()) limb->tryAgain();
   hold(true);
 }
 
@@ -73,7 +77,7 @@ void DragThrow::letGo() {
 void DragThrow::onCollisionEnter(const Collision2D& collision) {
   if (!collision.object) return;
   auto* other = collision.object->getComponent<Balance>();
-  if (!other) return;
+  if (!other || glm::length(collision.relativeVelocity) < kKnockSpeed) return;
   other->knockOver(kKnockSeconds);
   // Only something the finger has thrown pushes: a prop nobody touched has no press to measure
   // the finger from, and lying about it would shove every ragdoll that brushes against it.

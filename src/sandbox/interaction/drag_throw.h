@@ -1,9 +1,10 @@
 #pragma once
 // A ragdoll part or prop that the finger picks up: it follows the finger and spins while held, and
-// knocks over any balancing ragdoll limb it runs into for three seconds, pushing it by how far the
-// finger is from where it pressed. Let go with a flick (faster than ReleaseSpeed::kThrowSpeed) it is
-// thrown with a force that grows with the swipe from press to release; let go slowly it is put
-// down where it is.
+// knocks over any balancing ragdoll limb it hits (faster than kKnockSpeed) for three seconds,
+// pushing it by how far the finger is from where it pressed. Let go with a flick (faster than
+// ReleaseSpeed::kThrowSpeed) it is thrown with a force that grows with the swipe from press to
+// release; let go slowly it is put down where it is. Picking up a ragdoll that gave up standing
+// (Balance) makes it try again.
 #include "sandbox/interaction/pointer_grab.h"
 #include "sandbox/tools/release_speed.h"
 
@@ -26,6 +27,9 @@ public:
 
   static constexpr float kSpinDegreesPerSecond = 180 * 0.5f;
   static constexpr float kKnockSeconds = 3;
+  // Slower than this (units/s between the two bodies) a touch is leaning, not a hit: ragdolls
+  // settling against each other in a pile do not keep knocking each other over.
+  static constexpr float kKnockSpeed = 3.0f;
 
   // The throw for a swipe: -(mouseSpeed.x, mouseSpeed.y) × speed, that is (release - press) × speed.
   static Vec2 throwForce(Vec3 mouseSpeed, float speed);

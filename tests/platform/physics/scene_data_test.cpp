@@ -26,7 +26,8 @@ protected:
 };
 
 constexpr const char* kScene = R"({
-  "settings": { "physics": { "gravity": [0, -2], "continuous": false, "ignoreLayerCollisions": [[9, 11]] } },
+  "settings": { "physics": { "gravity": [0, -2], "continuous": false, "ignoreLayerCollisions": [[9, 11]],
+                             "rest": { "speed": 0.05, "spin": 6, "seconds": 2 } } },
   "objects": [
     { "name": "Ground", "layer": 11, "position": [0, -0.5],
       "components": [ { "type": "BoxCollider2D", "size": [40, 1], "friction": 0.8 } ] },
@@ -48,6 +49,9 @@ TEST_F(SceneDataTest, SettingsAndComponentsComeFromTheScene) {
   EXPECT_TRUE(physics.getIgnoreLayerCollision(9, 11));
   EXPECT_TRUE(physics.getIgnoreLayerCollision(11, 9));
   EXPECT_FALSE(physics.getIgnoreLayerCollision(9, 9));
+  EXPECT_FLOAT_EQ(physics.settings().rest.speed, 0.05f);
+  EXPECT_FLOAT_EQ(physics.settings().rest.spin, 6.0f);
+  EXPECT_FLOAT_EQ(physics.settings().rest.seconds, 2.0f);
   Object* car = engine.scene().find("Car");
   EXPECT_FLOAT_EQ(body(car).mass(), 4.0f);
   EXPECT_EQ(body(car).velocity(), Vec2(1.0f, 0.0f));
@@ -85,7 +89,7 @@ TEST_F(SceneDataTest, CopiesOfLiveObjectsKeepTheirPhysics) {
 TEST_F(SceneDataTest, BadPhysicsSettingsAreReportedAndTheRestApplies) {
   LogCapture log;
   load(R"({ "settings": { "physics": { "gravity": "down", "continuous": false, "ignoreLayerCollisions": [[1, 40], [2, 3], 7],
-                                        "wind": 3 } }, "objects": [] })");
+                                        "wind": 3, "rest": { "speed": -1, "spin": 6 } } }, "objects": [] })");
   EXPECT_EQ(physics.settings().gravity, PhysicsSettings().gravity);
   EXPECT_FALSE(physics.settings().continuous);
   EXPECT_TRUE(physics.getIgnoreLayerCollision(2, 3));
@@ -93,6 +97,8 @@ TEST_F(SceneDataTest, BadPhysicsSettingsAreReportedAndTheRestApplies) {
   EXPECT_TRUE(log.contains("layers are 0 to 31"));
   EXPECT_TRUE(log.contains("physics.ignoreLayerCollisions entry 7"));
   EXPECT_TRUE(log.contains("physics.wind is not a physics setting"));
+  EXPECT_TRUE(log.contains("physics.rest must be"));
+  EXPECT_FALSE(physics.settings().rest.on());
   // The next scene starts from the defaults again.
   load(R"({ "objects": [] })");
   EXPECT_TRUE(physics.settings().continuous);

@@ -4,6 +4,7 @@
 
 #include "play_fixture.h"
 #include "platform/core/object.h"
+#include "platform/physics/fixed_joint.h"
 #include "sandbox/interaction/drag.h"
 #include "sandbox/interaction/drag_throw.h"
 #include "sandbox/interaction/ground_drag.h"
@@ -187,6 +188,31 @@ TEST_F(KnockTest, AHitKnocksTheLimbOverForExactlyThreeSeconds) {
   EXPECT_FALSE(balance->enabled());
   run(0.06f);
   EXPECT_TRUE(balance->enabled());
+}
+
+TEST_F(KnockTest, ASlowTouchIsLeaningAndKnocksNothing) {
+  Object* chair = box("Chair", {-2, 0, 0});
+  chair->addComponent<DragThrow>();
+  Object* limb = box("Leg", {0, 0, 0}, {0.4f, 1.0f});
+  auto* balance = limb->addComponent<Balance>();
+  frame();
+  body(chair).setVelocity({DragThrow::kKnockSpeed * 0.5f, 0});
+  run(2.5f);
+  EXPECT_GT(limb->position().x, 0.05f) << "the chair never reached the leg";
+  EXPECT_TRUE(balance->enabled());
+}
+
+TEST_F(KnockTest, PickingUpARagdollThatGaveUpStandingMakesItTryAgain) {
+  Object* limb = box("Leg", {0, 0, 0}, {0.4f, 1.0f});
+  limb->setRotationZ(40);
+  limb->addComponent<FixedJoint2D>();  // welded to the world: it cannot stand
+  auto* balance = limb->addComponent<Balance>();
+  limb->addComponent<DragThrow>();
+  frame();
+  run(Balance::kGiveUpSeconds + 0.1f);
+  ASSERT_TRUE(balance->resting());
+  press(pixelOf({0, 0, 0}));
+  EXPECT_FALSE(balance->resting());
 }
 
 TEST_F(KnockTest, AThrownThingDestroyedAtOnceStillLetsTheLimbGetUpAndALaterKnockMovesTheGetUp) {

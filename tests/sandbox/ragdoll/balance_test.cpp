@@ -79,5 +79,39 @@ TEST_F(BalanceTest, AKnockWhileDownMovesTheEndAndKeepsOneRoutine) {
   EXPECT_EQ(engine.scheduler().routineCount(), before);
 }
 
+TEST_F(BalanceTest, ASleepingLimbIsLeftWhereItSettled) {
+  noGravity();
+  build(R"({"objects":[
+    {"name":"Limb","rotation":10,"components":[{"type":"RigidBody2D"},{"type":"BoxCollider2D"},{"type":"Balance"}]}]})");
+  auto& body = component<RigidBody2D>("/Limb");
+  engine.frame(0.02f);
+  body.sleep();
+  for (int i = 0; i < 30; ++i) engine.frame(0.02f);
+  EXPECT_TRUE(body.isSleeping()) << "a spin written to a sleeping body wakes it and all it touches";
+  EXPECT_NEAR(body.rotation(), 10.0f, 0.01f);
+}
+
+TEST_F(BalanceTest, ALimbHeldAwayFromItsTargetGivesUpAndTriesAgainOnceItHasSleptAndWoken) {
+  noGravity();
+  // Welded to the world at 40 degrees: it cannot turn however hard it tries.
+  build(R"({"objects":[
+    {"name":"Limb","rotation":40,"components":[{"type":"RigidBody2D"},{"type":"BoxCollider2D"},
+      {"type":"FixedJoint2D"},{"type":"Balance"}]}]})");
+  auto& body = component<RigidBody2D>("/Limb");
+  auto& balance = component<Balance>("/Limb");
+  const int frames = int(Balance::kGiveUpSeconds / 0.02f);
+  for (int i = 0; i < frames - 5; ++i) engine.frame(0.02f);
+  EXPECT_FALSE(balance.resting());
+  for (int i = 0; i < 10; ++i) engine.frame(0.02f);
+  ASSERT_TRUE(balance.resting());
+  for (int i = 0; i < 50; ++i) engine.frame(0.02f);
+  EXPECT_TRUE(body.isSleeping()) << "a limb that gave up writes no spin, so Box2D lets it sleep";
+  EXPECT_TRUE(balance.resting());
+  body.wakeUp();
+  engine.frame(0.02f);
+  EXPECT_FALSE(balance.resting()) << "disturbed after sleeping, it tries again";
+  EXPECT_FALSE(body.isSleeping());
+}
+
 }  // namespace
 }  // namespace rd::test

@@ -10,6 +10,7 @@
 
 #include "platform/core/handle.h"
 #include "platform/physics/collision.h"
+#include "platform/physics/detail/rest_rule.h"
 #include "platform/physics/physics2d.h"
 
 namespace rd {
@@ -78,6 +79,7 @@ struct Physics2D::Impl final : b2ContactFilter, b2ContactListener, b2Destruction
   bool inStep = false;
   float lastInverseStep = 50.0f;  // 1 / the last step, for joint reaction forces
   StepTimings timings;
+  physics_detail::RestRule rest;
   int quietRebuilds = 0;  // > 0 while shapes are replaced: their contacts carry on
 
   bool layersCollide(int a, int b) const { return (layerMasks[a & 31] >> (b & 31)) & 1u; }
