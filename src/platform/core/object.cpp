@@ -44,6 +44,11 @@ void Object::setLocalScale(const Vec3& s) {
   localScale_ = s;
   touchTransform();
 }
+void Object::setLocalPose(const Vec3& position, const Quat& rotation) {
+  localPosition_ = position;
+  localRotation_ = glm::normalize(rotation);
+  touchTransform();
+}
 void Object::copyLocalPose(const Object& from) {
   localPosition_ = from.localPosition_;
   localRotation_ = from.localRotation_;
@@ -124,6 +129,7 @@ void Object::setParent(Object* parent, bool keepWorld) {
     scene_->roots_.erase(std::remove(scene_->roots_.begin(), scene_->roots_.end(), this), scene_->roots_.end());
   }
   parent_ = parent;
+  ++parentChanges_;
   if (parent_) parent_->children_.push_back(this);
   else if (attached_) scene_->roots_.push_back(this);
   if (keepWorld) {

@@ -51,6 +51,8 @@ public:
   // The other object's local position, rotation and scale exactly as they are (a rotation set again
   // would be normalised again and could move by a rounding step), for copies.
   void copyLocalPose(const Object& from);
+  // Position and rotation in one change (the physics layer writes both every step).
+  void setLocalPose(const Vec3& position, const Quat& rotation);
 
   Vec3 position() const;
   Quat rotation() const;
@@ -77,6 +79,9 @@ public:
   Object* root();
   // Keeps the world pose when keepWorld is true, otherwise keeps the local pose.
   void setParent(Object* parent, bool keepWorld = true);
+  // Counts every change of any object's parent, so that layers keeping things in hierarchy order
+  // (physics writes parents before children) know when to look again.
+  static std::uint64_t parentChanges() { return parentChanges_; }
   const std::vector<Object*>& children() const { return children_; }
   int childCount() const { return static_cast<int>(children_.size()); }
   Object* child(int index) const;
@@ -129,6 +134,7 @@ private:
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
   uint32_t transformVersion_ = 0;
+  static inline std::uint64_t parentChanges_ = 0;
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -47,6 +47,7 @@ Object* Scene::createObject(std::string name, Object* parent) {
 void Scene::attach(Object* root, Object* parent) {
   if (parent) {
     root->parent_ = parent;
+    ++Object::parentChanges_;
     parent->children_.push_back(root);
   } else {
     roots_.push_back(root);

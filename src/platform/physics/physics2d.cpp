@@ -77,7 +77,11 @@ void Physics2D::Impl::forgetCollider(const Collider2D& collider) {
 }
 
 void Physics2D::Impl::sortBodiesByDepth() {
-  // Parents write their pose before their children, whose world pose hangs on it.
+  // Parents write their pose before their children, whose world pose hangs on it. The order only
+  // changes when a body comes or an object changes its parent.
+  if (!bodiesAdded && sortedAtParentChanges == Object::parentChanges()) return;
+  bodiesAdded = false;
+  sortedAtParentChanges = Object::parentChanges();
   int previous = 0;
   bool sorted = true;
   for (RigidBody2D* b : bodies) {
@@ -93,12 +97,25 @@ void Physics2D::Impl::sortBodiesByDepth() {
                    [](RigidBody2D* x, RigidBody2D* y) { return x->hierarchyDepth() < y->hierarchyDepth(); });
 }
 
+// The bodies' objects lie all over the heap and each step reads and writes every one of them: ask
+// for a few bodies ahead so that the memory is there when they come.
+void Physics2D::Impl::prefetchAhead(size_t i) const {
+  constexpr size_t kAhead = 6;
+  if (i + kAhead >= bodies.size()) return;
+  const RigidBody2D* next = bodies[i + kAhead];
+  __builtin_prefetch(&next->object(), 1);
+  __builtin_prefetch(next->b2body());
+}
+
 void Physics2D::Impl::step(float dt) {
   if (!(dt > 0.0f)) return;
   using Clock = std::chrono::steady_clock;
   const auto begin = Clock::now();
   sortBodiesByDepth();
-  for (size_t i = 0; i < bodies.size(); ++i) bodies[i]->beforeStep(dt);
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    prefetchAhead(i);
+    bodies[i]->beforeStep(dt);
+  }
   for (size_t i = 0; i < staticColliders.size(); ++i) staticColliders[i]->beforeStep();
   for (size_t i = 0; i < forceAreas.size(); ++i) forceAreas[i]->applyForces();
 
@@ -110,7 +127,10 @@ void Physics2D::Impl::step(float dt) {
   timings.worldStepSum += timings.worldStep;
   inStep = false;
 
-  for (size_t i = 0; i < bodies.size(); ++i) bodies[i]->afterStep();
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    prefetchAhead(i);
+    bodies[i]->afterStep();
+  }
   rest.afterStep(world, settings.rest, dt);
   lastInverseStep = 1.0f / dt;
   for (Joint2D* j : std::vector<Joint2D*>(breakableJoints)) j->checkBreak(lastInverseStep);

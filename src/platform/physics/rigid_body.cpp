@@ -115,6 +115,7 @@ void RigidBody2D::ensureCreated() {
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
   body_ = impl.world.CreateBody(&def);
   impl.addTo(impl.bodies, this);
+  impl.bodiesAdded = true;
   syncedVersion_ = object().transformVersion();
   applyMass();
   applyConstraints();
@@ -147,14 +148,22 @@ void RigidBody2D::onDestroy() {
   // What stays of this object's colliders becomes static, or joins a body further up.
   for (Collider2D* c : std::vector<Collider2D*>(colliders_)) c->reattach();
   colliders_.clear();
+  childColliders_.clear();
   impl.world.DestroyBody(body_);
   body_ = nullptr;
   impl.removeFrom(impl.bodies, this);
 }
 
-void RigidBody2D::colliderAttached(Collider2D* collider) { Physics2D::Impl::addTo(colliders_, collider); }
+void RigidBody2D::colliderAttached(Collider2D* collider) {
+  Physics2D::Impl::addTo(colliders_, collider);
+  if (&collider->object() != &object()) Physics2D::Impl::addTo(childColliders_, collider);
+  seenLayer_ = -1;
+}
 
-void RigidBody2D::colliderDetached(Collider2D* collider) { Physics2D::Impl::removeFrom(colliders_, collider); }
+void RigidBody2D::colliderDetached(Collider2D* collider) {
+  Physics2D::Impl::removeFrom(colliders_, collider);
+  Physics2D::Impl::removeFrom(childColliders_, collider);
+}
 
 void RigidBody2D::massChanged() { applyMass(); }
 
@@ -256,7 +265,12 @@ void RigidBody2D::followObject() {
 void RigidBody2D::beforeStep(float dt) {
   if (!body_ || !body_->IsEnabled()) return;
   if (object().transformVersion() != syncedVersion_) followObject();
-  for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->checkPlaceOnBody();
+  // The colliders on this object move with the body and only need a look when the layer changes.
+  if (object().layer() != seenLayer_) {
+    seenLayer_ = object().layer();
+    for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->checkPlaceOnBody();
+  }
+  for (size_t i = 0; i < childColliders_.size(); ++i) childColliders_[i]->checkPlaceOnBody();
   if (!hasMove_ && !hasTurn_) return;
   // A move request lends the body the velocity that reaches the target in one step; afterStep
   // takes the loan back, so the body keeps the velocity it had and only its place changed.
@@ -349,16 +363,14 @@ void RigidBody2D::writeObject() {
   const Vec3 position(xf.p.x, xf.p.y, worldZ_);
   if (const Object* parent = o.parent()) {
     const ParentInverse& inv = inverseOf(*parent);
-    o.setLocalRotation(inv.rotation * world);
-    o.setLocalPosition(Vec3(inv.matrix * glm::vec4(position, 1.0f)));
+    o.setLocalPose(Vec3(inv.matrix * glm::vec4(position, 1.0f)), inv.rotation * world);
   } else {
-    o.setLocalRotation(world);
-    o.setLocalPosition(position);
+    o.setLocalPose(position, world);
   }
   writtenPosition_ = fromB2(xf.p);
   writtenAngle_ = body_->GetAngle();
   syncedVersion_ = o.transformVersion();
-  for (Collider2D* collider : colliders_) collider->rememberTransform();
+  for (Collider2D* collider : childColliders_) collider->rememberTransform();
 }
 
 // --- settings ---

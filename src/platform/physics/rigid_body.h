@@ -142,6 +142,9 @@ private:
   Physics2D* physics_ = nullptr;
   b2Body* body_ = nullptr;
   std::vector<Collider2D*> colliders_;
+  // Those on child objects: the only ones whose place on the body can change between steps.
+  std::vector<Collider2D*> childColliders_;
+  int seenLayer_ = -1;  // the object's layer at the last look, for the colliders' filtering
   Vec2 writtenPosition_{0.0f};      // the pose the object was last given (or taken from)
   glm::mat2 shape_{1.0f};           // the object's scale and mirror, which the shapes carry
   Quat referenceRotation_{1, 0, 0, 0};  // the object's world rotation when the body took its angle

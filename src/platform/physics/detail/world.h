@@ -63,6 +63,8 @@ struct Physics2D::Impl final : b2ContactFilter, b2ContactListener, b2Destruction
   std::uint32_t layerMasks[32];
 
   std::vector<RigidBody2D*> bodies;
+  bool bodiesAdded = false;              // since the last depth sort
+  std::uint64_t sortedAtParentChanges = 0;
   std::vector<Collider2D*> staticColliders;
   std::vector<RadialForceArea2D*> forceAreas;
   std::vector<Joint2D*> breakableJoints;
@@ -105,6 +107,7 @@ struct Physics2D::Impl final : b2ContactFilter, b2ContactListener, b2Destruction
   }
 
   void step(float dt);
+  void prefetchAhead(size_t i) const;
   void sortBodiesByDepth();
   // The collider goes away: its ignore pairs and any contact pair left waiting for it.
   void forgetCollider(const Collider2D& collider);
