@@ -42,6 +42,13 @@ SurfacePtr surfaceFromImage(const Image& image) {
   return surface;
 }
 
+SurfacePtr surfaceViewOf(const Image& image) {
+  if (image.empty()) return nullptr;
+  auto* pixels = const_cast<std::uint8_t*>(image.rgba.data());
+  return SurfacePtr(
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
+}
+
 bool savePng(const Image& image, const std::string& path) {
   SurfacePtr surface = surfaceFromImage(image);
   if (!surface) {
