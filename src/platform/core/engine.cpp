@@ -69,7 +69,7 @@ struct Engine::Load {
   std::unique_ptr<SceneLoader> loader;
 };
 
-std::shared_ptr<AsyncLoad> Engine::startLoad(std::string_view name) {
+std::shared_ptr<AsyncLoad> Engine::startLoad(std::string_view name, bool waitedFor) {
   if (buildIndexOf(name) < 0) {
     logLine("Scene '" + std::string(name) + "' couldn't be loaded because it is not in the build");
     return nullptr;
@@ -84,12 +84,12 @@ std::shared_ptr<AsyncLoad> Engine::startLoad(std::string_view name) {
   for (auto& m : modules_) modules.push_back(m.get());
   auto handle = std::make_shared<AsyncLoad>();
   handle->scene = std::string(name);
-  load_ = std::make_unique<Load>(Load{handle, std::make_unique<SceneLoader>(assetsRoot_, handle->scene, modules)});
+  load_ = std::make_unique<Load>(Load{handle, std::make_unique<SceneLoader>(assetsRoot_, handle->scene, modules, waitedFor)});
   return handle;
 }
 
 bool Engine::loadScene(std::string_view name) {
-  auto handle = startLoad(name);
+  auto handle = startLoad(name, waitForLoads_);
   if (handle) handle->allowSceneActivation = true;  // also when a held load of it was under way
   return handle != nullptr;
 }
@@ -103,7 +103,7 @@ bool Engine::loadScene(int buildIndex) {
   return loadScene(buildScenes_[buildIndex]);
 }
 
-std::shared_ptr<AsyncLoad> Engine::loadSceneAsync(std::string_view name) { return startLoad(name); }
+std::shared_ptr<AsyncLoad> Engine::loadSceneAsync(std::string_view name) { return startLoad(name, waitForLoads_); }
 
 // Step 10 of the frame: the handle shows how far the worker is.
 void Engine::advanceLoad() {
@@ -125,7 +125,7 @@ void Engine::finishLoad() {
 }
 
 bool Engine::loadSceneNow(std::string_view name) {
-  if (!startLoad(name)) return false;
+  if (!startLoad(name, true)) return false;
   std::unique_ptr<Load> load = std::move(load_);
   return switchScene(*load);
 }

@@ -100,7 +100,8 @@ public:
 
 private:
   struct Load;
-  std::shared_ptr<AsyncLoad> startLoad(std::string_view name);
+  // `waitedFor`: the caller blocks until the load is done (its jobs may then use every core).
+  std::shared_ptr<AsyncLoad> startLoad(std::string_view name, bool waitedFor);
   bool switchScene(Load& load);  // also settles the load's handle
   bool buildAndSwitch(Load& load);
   void runFixedSteps();

@@ -9,15 +9,17 @@ namespace rd {
 
 namespace {
 
-// Jobs run on at most this many threads; the rest of the machine keeps the game running.
+// Jobs of a load in the background run on at most this many threads; the rest of the machine keeps
+// the game running.
 constexpr unsigned kMaxJobThreads = 4;
 
 bool validTemplateName(const std::string& name) { return !name.empty() && name.find("..") == std::string::npos; }
 
 }  // namespace
 
-SceneLoader::SceneLoader(std::string assetsRoot, std::string scene, std::vector<const Module*> modules)
-    : root_(std::move(assetsRoot)), modules_(std::move(modules)) {
+SceneLoader::SceneLoader(std::string assetsRoot, std::string scene, std::vector<const Module*> modules,
+                         bool waitedFor)
+    : root_(std::move(assetsRoot)), modules_(std::move(modules)), waitedFor_(waitedFor) {
   out_.name = std::move(scene);
   worker_ = std::thread([this] { run(); });
 }
@@ -90,7 +92,8 @@ void SceneLoader::runJobs(std::vector<std::function<void()>>& jobs) {
       ++done_;
     }
   };
-  const unsigned threads = std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMaxJobThreads);
+  const unsigned cores = std::thread::hardware_concurrency();
+  const unsigned threads = waitedFor_ ? std::max(cores, 1u) : std::clamp(cores / 2, 1u, kMaxJobThreads);
   std::vector<std::thread> pool;
   for (unsigned t = 1; t < threads && t < jobs.size(); ++t) pool.emplace_back(work);
   work();

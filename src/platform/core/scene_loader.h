@@ -2,7 +2,8 @@
 // The background half of a scene load. A worker thread reads the scene file and the templates it
 // uses, parses them, and runs the modules' preparation jobs (decoding the sprites the data names)
 // on a few threads; the main thread then builds the objects from the parsed data. Progress counts
-// the files and jobs done.
+// the files and jobs done. A load the game waits for (its first scene) has the whole machine, so its
+// jobs run on every core.
 #include <atomic>
 #include <functional>
 #include <map>
@@ -30,7 +31,8 @@ struct PreparedScene {
 class SceneLoader {
 public:
   // Starts at once. `modules` are asked for preparation jobs on the worker (collectLoadJobs).
-  SceneLoader(std::string assetsRoot, std::string scene, std::vector<const Module*> modules);
+  // `waitedFor`: nothing else runs until the load is done, so its jobs may use every core.
+  SceneLoader(std::string assetsRoot, std::string scene, std::vector<const Module*> modules, bool waitedFor = false);
   ~SceneLoader();  // waits for the worker
   SceneLoader(const SceneLoader&) = delete;
   SceneLoader& operator=(const SceneLoader&) = delete;
@@ -50,6 +52,7 @@ private:
 
   std::string root_;
   std::vector<const Module*> modules_;
+  bool waitedFor_;
   PreparedScene out_;
   std::atomic<int> done_{0}, total_{2};  // the file and the gathering of jobs, to begin with
   std::atomic<bool> ready_{false};

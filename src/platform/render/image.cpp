@@ -12,12 +12,23 @@ namespace rd {
 
 Image imageFromSurface(SDL_Surface* surface) {
   if (!surface) return {};
-  SurfacePtr converted(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
-  if (!converted) return {};
-  Image image(converted->w, converted->h);
-  const auto* src = static_cast<const std::uint8_t*>(converted->pixels);
-  for (int y = 0; y < image.height; ++y)
-    std::memcpy(image.pixel(0, y), src + static_cast<size_t>(y) * converted->pitch, static_cast<size_t>(image.width) * 4);
+  // The rasteriser already draws RGBA32: its pixels are taken as they are, without a converted copy.
+  SurfacePtr converted;
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(surface)) {
+    converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!converted) return {};
+    surface = converted.get();
+  }
+  Image image;
+  image.width = surface->w;
+  image.height = surface->h;
+  const auto* src = static_cast<const std::uint8_t*>(surface->pixels);
+  const size_t row = static_cast<size_t>(surface->w) * 4;
+  image.rgba.reserve(row * surface->h);
+  for (int y = 0; y < surface->h; ++y) {
+    const std::uint8_t* from = src + static_cast<size_t>(y) * surface->pitch;
+    image.rgba.insert(image.rgba.end(), from, from + row);
+  }
   return image;
 }
 
@@ -29,6 +40,13 @@ SurfacePtr surfaceFromImage(const Image& image) {
   for (int y = 0; y < image.height; ++y)
     std::memcpy(dst + static_cast<size_t>(y) * surface->pitch, image.pixel(0, y), static_cast<size_t>(image.width) * 4);
   return surface;
+}
+
+SurfacePtr surfaceViewOf(const Image& image) {
+  if (image.empty()) return nullptr;
+  auto* pixels = const_cast<std::uint8_t*>(image.rgba.data());
+  return SurfacePtr(
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
 }
 
 bool savePng(const Image& image, const std::string& path) {

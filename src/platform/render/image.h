@@ -31,6 +31,9 @@ Image imageFromSurface(SDL_Surface* surface);
 
 // A surface that shares nothing with the image (SDL_PIXELFORMAT_RGBA32).
 SurfacePtr surfaceFromImage(const Image& image);
+// A surface over the image's own pixels (SDL_PIXELFORMAT_RGBA32), to hand them to SDL without a
+// copy; only for reading, and only while the image lives unchanged.
+SurfacePtr surfaceViewOf(const Image& image);
 
 // Writes a PNG; logs and returns false on failure.
 bool savePng(const Image& image, const std::string& path);

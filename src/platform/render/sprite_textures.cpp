@@ -58,7 +58,7 @@ void SpriteTextures::sweep(std::uint64_t frame) {
 }
 
 TexturePtr makeTexture(SDL_Renderer* renderer, const Image& image, const std::string& what) {
-  SurfacePtr surface = surfaceFromImage(image);
+  SurfacePtr surface = surfaceViewOf(image);
   TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer, surface.get()) : nullptr);
   if (!texture) {
     logLine("Cannot create a texture for " + what + ": " + (surface ? SDL_GetError() : "no pixels"));
