@@ -78,6 +78,11 @@ void Balance::tryAgain() {
   stuckSeconds_ = 0;
 }
 
+void Balance::tryAgainAll(const Object& ragdoll) {
+  for (Balance* limb : ragdoll.getComponentsInChildren<Balance>())
+    if (limb->resting()) limb->tryAgain();
+}
+
 void Balance::knockOver(float seconds) {
   if (lost_) return;
   setEnabled(false);

@@ -10,6 +10,7 @@
 
 namespace rd {
 
+class Object;
 class RigidBody2D;
 
 class Balance : public Behaviour {
@@ -41,6 +42,8 @@ public:
   bool resting() const { return resting_; }
   // Ends a rest at once: the limb tries to stand again (its ragdoll was picked up, say).
   void tryAgain();
+  // The same for every resting limb of `ragdoll` and below.
+  static void tryAgainAll(const Object& ragdoll);
 
   static constexpr float kNearDegrees = 5;    // this close to its target and
   static constexpr float kStandingSpin = 90;  // turning slower than this (degrees/s) the limb stands

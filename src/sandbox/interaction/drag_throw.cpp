@@ -39,9 +39,7 @@ void DragThrow::onPointerDown(const PointerEvent& e) {
   release_.press(engine().time().unscaledTime, e.world);
   MouseDown = true;
   // A ragdoll picked up out of a pile stops resting and tries to stand again.
-  if (Object* ragdoll = object().root())
-    for (Balance* limb : ragdoll->getComponentsInChildren<Balance>())
-      if (limb->resting()) limb->tryAgain();
+  Balance::tryAgainAll(*object().root());
   hold(true);
 }
 

@@ -1,5 +1,6 @@
 #include "sandbox/ragdoll/movement_stick.h"
 
+#include "game/balance.h"
 #include "platform/core/behaviour_kit.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -92,6 +93,8 @@ Routine MovementStick::MoveRight(float seconds) { return kick(leftLegRB, rightLe
 Routine MovementStick::MoveLeft(float seconds) { return kick(rightLegRB, leftLegRB, -1, seconds); }
 
 Routine MovementStick::kick(Ref<RigidBody2D> first, Ref<RigidBody2D> second, float direction, float wait) {
+  // A player who gave up standing (wedged in a pile) tries again as soon as he is told to move.
+  Balance::tryAgainAll(object());
   const Vec2 force{direction * speed * kStrengthUnit * engine().time().deltaTime, 0};
   if (RigidBody2D* body = first.get()) body->addForce(force);
   co_await seconds(wait);
@@ -103,6 +106,7 @@ void MovementStick::Right() { Translation = 1; }
 void MovementStick::ButtonExit() { Translation = 0; }
 
 void MovementStick::Jump() {
+  Balance::tryAgainAll(object());
   const Vec2 up{0, jumpHeight * kStrengthUnit};
   if (RigidBody2D* body = leftLegRB.get()) body->addForce(up);
   if (RigidBody2D* body = rightLegRB.get()) body->addForce(up);

@@ -2,7 +2,8 @@
 // Walks and jumps a ragdoll, on its root. While the pad or the arrow keys are held, every frame
 // kicks one leg sideways and the other `legWait` seconds later (the kicks of successive frames
 // overlap, so both legs are pushed all the time); a jump pushes both legs up for one step. Inside
-// the sandbox it is switched on only while its ragdoll is the main player.
+// the sandbox it is switched on only while its ragdoll is the main player. A walk or jump makes a
+// ragdoll that gave up standing (Balance) try again.
 #include <string>
 
 #include "platform/core/behaviour_kit.h"

@@ -1,9 +1,15 @@
 // Tap to select and the walk controller: a tap on a ragdoll's handle makes it the main player and
 // switches its controller on; choosing another player switches it off again. The pad and the
-// keyboard kick the legs, Space and the pad jump.
+// keyboard kick the legs, Space and the pad jump; a player who gave up standing tries again when told
+// to move.
 #include <string>
 
+#include "game/balance.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
 #include "platform/input/input_module.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/fixed_joint.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/ui_module.h"
 #include "ragdoll_fixture.h"
@@ -146,6 +152,22 @@ TEST_F(WalkTest, SpaceAndThePadJumpBothLegsForOneStep) {
   walk("A").Jump();
   steps(1);
   EXPECT_NEAR(vy("Left"), 80.0f, 1e-3f);
+}
+
+TEST_F(WalkTest, APlayerWhoGaveUpStandingTriesAgainWhenToldToWalk) {
+  tap(-8, 0);
+  // A limb welded to the world 40 degrees off its target: it cannot stand, and gives up.
+  Object* torso = engine.scene().createObject("Torso", &at("/A"));
+  torso->setRotationZ(40);
+  torso->addComponent<RigidBody2D>();
+  torso->addComponent<BoxCollider2D>();
+  torso->addComponent<FixedJoint2D>();
+  auto* balance = torso->addComponent<Balance>();
+  steps(int(Balance::kGiveUpSeconds / kStep) + 5);
+  ASSERT_TRUE(balance->resting());
+  walk("A").Right();
+  steps(1);
+  EXPECT_FALSE(balance->resting());
 }
 
 TEST_F(WalkTest, AnUnselectedRagdollIgnoresTheKeyboard) {
