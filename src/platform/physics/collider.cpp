@@ -1,9 +1,9 @@
 #include "platform/physics/collider.h"
 
 #include <cmath>
+#include <string>
 
 #include <glm/geometric.hpp>
-#include <string>
 
 #include "platform/core/log.h"
 #include "platform/core/object.h"

@@ -39,15 +39,27 @@ void Physics2D::Impl::refilter(const Collider2D& collider) {
   for (b2Fixture* f : collider.fixtures()) f->Refilter();
 }
 
+namespace {
+
+// Whether `collider` has a contact now with a collider for which `isOther` holds.
+template <class Pred>
+bool hasContactWith(const Collider2D& collider, Pred isOther) {
+  if (!collider.b2body()) return false;
+  for (b2ContactEdge* e = collider.b2body()->GetContactList(); e; e = e->next) {
+    const Collider2D* x = physics_detail::colliderOf(e->contact->GetFixtureA());
+    const Collider2D* y = physics_detail::colliderOf(e->contact->GetFixtureB());
+    const Collider2D* other = x == &collider ? y : y == &collider ? x : nullptr;
+    if (other && isOther(*other)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void Physics2D::Impl::endContactWith(const Collider2D& a, const Collider2D& b) {
   // Refiltering costs a broad-phase touch, so only when they touch now (a ragdoll ignores its
   // own pairs before they ever meet).
-  if (!a.b2body()) return;
-  for (b2ContactEdge* e = a.b2body()->GetContactList(); e; e = e->next) {
-    const Collider2D* x = physics_detail::colliderOf(e->contact->GetFixtureA());
-    const Collider2D* y = physics_detail::colliderOf(e->contact->GetFixtureB());
-    if ((x == &a && y == &b) || (x == &b && y == &a)) return refilter(a);
-  }
+  if (hasContactWith(a, [&b](const Collider2D& other) { return &other == &b; })) refilter(a);
 }
 
 void Physics2D::Impl::refilterAll() {
@@ -239,18 +251,9 @@ void Physics2D::ignoreCollisionAmong(const std::vector<Collider2D*>& colliders) 
     for (Collider2D* other : colliders)
       if (other && other != c) ignoreCollision(*c, *other);
   // New contacts are turned away by the filter; one the group has now ends at the next step.
-  for (Collider2D* c : grouped) {
-    if (!c->b2body()) continue;
-    for (b2ContactEdge* e = c->b2body()->GetContactList(); e; e = e->next) {
-      const Collider2D* x = physics_detail::colliderOf(e->contact->GetFixtureA());
-      const Collider2D* y = physics_detail::colliderOf(e->contact->GetFixtureB());
-      const Collider2D* other = x == c ? y : y == c ? x : nullptr;
-      if (other && other->collisionGroup() == group) {
-        impl_->refilter(*c);
-        break;
-      }
-    }
-  }
+  for (Collider2D* c : grouped)
+    if (hasContactWith(*c, [group](const Collider2D& other) { return other.collisionGroup() == group; }))
+      impl_->refilter(*c);
 }
 
 void Physics2D::step(float dt) { impl_->step(dt); }

@@ -121,24 +121,23 @@ constexpr int kPlaceholderCells = 8;
 
 }  // namespace
 
-Sprite::Sprite(std::string name, std::string svg, Image bitmap, glm::ivec2 pixelSize, const SpriteOptions& options,
-               bool placeholder)
+Sprite::Sprite(std::string name, std::string svg, std::uint64_t svgHash, Image bitmap, glm::ivec2 pixelSize,
+               const SpriteOptions& options, bool placeholder)
     : name_(std::move(name)),
       id_(nextSpriteId()),
       svg_(std::move(svg)),
+      svgHash_(svgHash),
       bitmap_(std::move(bitmap)),
       pixelSize_(pixelSize),
       pixelsPerUnit_(options.pixelsPerUnit > 0 ? options.pixelsPerUnit : 100.0f),
       pivot_(options.pivot),
-      placeholder_(placeholder) {
-  if (!svg_.empty()) svgHash_ = RasterDiskCache::hash(svg_);
-}
+      placeholder_(placeholder) {}
 
 SpritePtr Sprite::placeholder(std::string name, const SpriteOptions& options) {
   // One world unit square whatever the requested scale, so it is seen at a sensible size.
   SpriteOptions unit = options;
   unit.pixelsPerUnit = kPlaceholderPixels;
-  return std::make_shared<Sprite>(std::move(name), std::string(), checker(kPlaceholderPixels, kPlaceholderCells),
+  return std::make_shared<Sprite>(std::move(name), std::string(), 0, checker(kPlaceholderPixels, kPlaceholderCells),
                                   glm::ivec2(kPlaceholderPixels), unit, true);
 }
 
@@ -161,7 +160,7 @@ SpritePtr Sprite::fromSvg(std::string svgText, std::string name, const SpriteOpt
     natural = imageFromSurface(surface.get());
     RasterDiskCache::global().write(hash, 0, *natural);
   }
-  auto sprite = std::make_shared<Sprite>(std::move(name), std::move(svgText), Image(), size, options, false);
+  auto sprite = std::make_shared<Sprite>(std::move(name), std::move(svgText), hash, Image(), size, options, false);
   // The natural size is the raster of size bucket 0: kept, it need not be drawn again.
   SpriteRasters::global().put(*sprite, 0, std::move(*natural));
   return sprite;
@@ -173,7 +172,7 @@ SpritePtr Sprite::fromImage(Image image, std::string name, const SpriteOptions& 
     return placeholder(std::move(name), options);
   }
   glm::ivec2 size{image.width, image.height};
-  return std::make_shared<Sprite>(std::move(name), std::string(), std::move(image), size, options, false);
+  return std::make_shared<Sprite>(std::move(name), std::string(), 0, std::move(image), size, options, false);
 }
 
 SpritePtr Sprite::load(const std::string& file, const SpriteOptions& options, std::string name) {

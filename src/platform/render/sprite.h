@@ -51,8 +51,9 @@ public:
   // The decoded bitmap of a PNG or placeholder sprite; empty for SVG sprites.
   const Image& bitmap() const { return bitmap_; }
 
-  Sprite(std::string name, std::string svg, Image bitmap, glm::ivec2 pixelSize, const SpriteOptions& options,
-         bool placeholder);
+  // `svgHash`: RasterDiskCache::hash of `svg` (0 without one), which names its rasters in the cache.
+  Sprite(std::string name, std::string svg, std::uint64_t svgHash, Image bitmap, glm::ivec2 pixelSize,
+         const SpriteOptions& options, bool placeholder);
 
 private:
   std::string name_;
