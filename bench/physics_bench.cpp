@@ -1,7 +1,8 @@
 // The game's own ragdolls (templates/sandbox/ragdoll) piled into a walled box: step times of our
 // physics layer against the very same world on bare Box2D, with continuous collision off and on.
-//   physics_bench [steps] [ragdolls]   (default 600 steps of 0.02 s; 50, 100 and 200 ragdolls)
-// The layer's world is built from the template, with the ragdolls' behaviours switched off so that
+//   physics_bench [steps] [ragdolls] [runs]   (default 600 steps of 0.02 s; 50, 100 and 200
+//                                             ragdolls; one run)
+// The layer's world is built from the template, with the ragdolls' behaviours removed so that
 // only physics runs; the bare world is a copy of it made before the first step (bodies, masses,
 // shapes, joints), whose ragdolls keep off themselves by Box2D's own negative group filtering.
 // Both step with the layer's solver passes.
@@ -12,6 +13,9 @@
 //   "ours in Box2D", "ours' physics step"  where our frame's time goes: Box2D's step with our
 //                       callbacks, and that plus syncing bodies and objects and delivering contacts
 // The two worlds start alike but drift apart as the piles settle, so single steps differ.
+// With `runs` above 1 each case is played that many times and every step counts with its fastest
+// time in either world (each world plays the same steps every run; a busy host's slow moments do
+// not).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -83,11 +87,12 @@ void buildOurs(Ours& ours, int ragdolls, bool continuous) {
       std::fprintf(stderr, "the template %s did not load\n", kRagdoll);
       std::exit(1);
     }
-    // Physics only: no balance, no drag handles, no dresser.
+    // Physics only: no balance, no drag handles, no dresser. Removed rather than switched off: a
+    // switched-off behaviour still hears its collisions, and a knock's get-up switches balance on.
     std::vector<rd::Object*> parts{r};
     for (size_t k = 0; k < parts.size(); ++k) {
       for (const auto& c : parts[k]->components())
-        if (dynamic_cast<rd::Behaviour*>(c.get())) c->setEnabled(false);
+        if (dynamic_cast<rd::Behaviour*>(c.get())) ours.engine.scene().destroy(c.get());
       for (rd::Object* child : parts[k]->children()) parts.push_back(child);
     }
     // What IgnoreCollision does on the ragdoll's first frame.
@@ -180,7 +185,17 @@ struct Row {
   double physics = 0;     // ms of our whole physics step, median
 };
 
-Row run(int ragdolls, bool continuous, int steps) {
+struct Played {
+  std::vector<double> rawMs, oursMs, calls, boxMs, totalMs;  // a step each
+  // Every step's fastest time of this and `other`, a play of the same case.
+  void keepFastest(const Played& other) {
+    for (auto [mine, theirs] : {std::pair{&rawMs, &other.rawMs}, {&oursMs, &other.oursMs}, {&boxMs, &other.boxMs},
+                                {&totalMs, &other.totalMs}})
+      for (size_t i = 0; i < mine->size(); ++i) (*mine)[i] = std::min((*mine)[i], (*theirs)[i]);
+  }
+};
+
+Played play(int ragdolls, bool continuous, int steps) {
   Ours ours;
   buildOurs(ours, ragdolls, continuous);
   b2World raw(b2Vec2(0, -9.81f));
@@ -188,24 +203,30 @@ Row run(int ragdolls, bool continuous, int steps) {
   if (const int skipped = copyWorld(raw, ours)) std::fprintf(stderr, "%d joints of other kinds left out\n", skipped);
   auto& physics = rd::Physics2D::of(ours.engine);
   const rd::PhysicsSettings& passes = physics.settings();
-  std::vector<double> rawMs, oursMs, calls, boxMs, totalMs;
+  Played p;
   for (int i = 0; i < steps; ++i) {
     // Interleaved, so that both see the same load on a busy machine.
     auto t0 = std::chrono::steady_clock::now();
     raw.Step(kStep, passes.velocityIterations, passes.positionIterations);
-    rawMs.push_back(msSince(t0));
+    p.rawMs.push_back(msSince(t0));
     t0 = std::chrono::steady_clock::now();
     ours.engine.frame(kStep);
-    oursMs.push_back(msSince(t0));
-    calls.push_back(double(physics.lastStepTimings().contactCallbacks));
-    boxMs.push_back(physics.lastStepTimings().worldStep * 1000.0);
-    totalMs.push_back(physics.lastStepTimings().total * 1000.0);
+    p.oursMs.push_back(msSince(t0));
+    p.calls.push_back(double(physics.lastStepTimings().contactCallbacks));
+    p.boxMs.push_back(physics.lastStepTimings().worldStep * 1000.0);
+    p.totalMs.push_back(physics.lastStepTimings().total * 1000.0);
   }
-  Row row{summarise(rawMs), summarise(oursMs)};
+  return p;
+}
+
+Row run(int ragdolls, bool continuous, int steps, int runs) {
+  Played p = play(ragdolls, continuous, steps);
+  for (int r = 1; r < runs; ++r) p.keepFastest(play(ragdolls, continuous, steps));
+  Row row{summarise(p.rawMs), summarise(p.oursMs)};
   row.ownCost = row.ours.median / row.raw.median - 1.0;
-  row.callbacks = summarise(calls).median;
-  row.inBox2d = summarise(boxMs).median;
-  row.physics = summarise(totalMs).median;
+  row.callbacks = summarise(p.calls).median;
+  row.inBox2d = summarise(p.boxMs).median;
+  row.physics = summarise(p.totalMs).median;
   return row;
 }
 
@@ -213,7 +234,8 @@ Row run(int ragdolls, bool continuous, int steps) {
 
 int main(int argc, char** argv) {
   const int steps = argc > 1 ? std::max(10, std::atoi(argv[1])) : 600;
-  const int only = argc > 2 ? std::max(1, std::atoi(argv[2])) : 0;
+  const int only = argc > 2 ? std::max(0, std::atoi(argv[2])) : 0;
+  const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 1;
   rd::setLogToStdout(false);
   rd::registerAllTypes();
   rd::openSettings("");
@@ -223,7 +245,7 @@ int main(int argc, char** argv) {
   std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
   for (bool continuous : {false, true}) {
     for (int n : only > 0 ? std::vector<int>{only} : std::vector<int>{50, 100, 200}) {
-      const Row r = run(n, continuous, steps);
+      const Row r = run(n, continuous, steps, runs);
       std::printf("| %d | %s | %.2f | %.2f | %.2f | %.2f | %.2f | %.2f | %.1f %% | %.0f |\n", n, continuous ? "on" : "off",
                   r.raw.median, r.raw.p99, r.ours.median, r.ours.p99, r.inBox2d, r.physics, 100.0 * r.ownCost, r.callbacks);
       std::fflush(stdout);
