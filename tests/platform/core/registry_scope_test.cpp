@@ -13,6 +13,7 @@ struct CrashController : Behaviour {};
 struct RunnerController : Behaviour {};
 struct Shared : Behaviour {};
 struct Twice : Behaviour {};
+struct CrashOnly : Behaviour {};
 
 class RegistryScopeTest : public ::testing::Test {
 protected:
@@ -21,6 +22,8 @@ protected:
     r.add<Shared>("ScopeTestShared");
     r.scope("scopetest_crash").add<CrashController>("GameController");
     r.scope("scopetest_runner").add<RunnerController>("GameController");
+    // A name no real mode has: the game's own modes each register a GameController too.
+    r.scope("scopetest_crash").add<CrashOnly>("ScopeTestCrashOnly");
   }
   Engine engine;
 };
@@ -70,8 +73,8 @@ TEST_F(RegistryScopeTest, RegisteringANameOrATypeTwiceFailsWithOneMessage) {
        "one type is registered as both 'GameController' and 'OtherName'"},
       {[&] { r.scope("scopetest_runner").add<Twice>("ScopeTestShared"); },
        "type name 'ScopeTestShared' in mode 'scopetest_runner' hides the common type of that name"},
-      {[&] { r.add<Twice>("GameController"); },
-       "type name 'GameController' is already registered in mode 'scopetest_crash'"},
+      {[&] { r.add<Twice>("ScopeTestCrashOnly"); },
+       "type name 'ScopeTestCrashOnly' is already registered in mode 'scopetest_crash'"},
   };
   for (auto& [registerIt, message] : cases) {
     try {
