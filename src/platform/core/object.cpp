@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "platform/core/scene.h"
 
 namespace rd {
@@ -57,9 +55,14 @@ void Object::copyLocalPose(const Object& from) {
 }
 
 Mat4 Object::localMatrix() const {
-  Mat4 m = glm::translate(Mat4(1.0f), localPosition_);
-  m *= glm::mat4_cast(localRotation_);
-  return glm::scale(m, localScale_);
+  // translate * rotate * scale written out: the rotation's columns scaled, the position last. The
+  // same numbers as multiplying the three, without the products with the identity's zeros and ones.
+  Mat4 m = glm::mat4_cast(localRotation_);
+  m[0] *= localScale_.x;
+  m[1] *= localScale_.y;
+  m[2] *= localScale_.z;
+  m[3] = glm::vec4(localPosition_, 1.0f);
+  return m;
 }
 
 Mat4 Object::worldMatrix() const {

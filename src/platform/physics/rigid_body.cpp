@@ -10,6 +10,7 @@
 #include "platform/core/object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/detail/affine2.h"
+#include "platform/physics/detail/frame_inverse.h"
 #include "platform/physics/detail/rounded_box.h"
 #include "platform/physics/detail/world.h"
 
@@ -329,7 +330,7 @@ namespace {
 // (the parts of a ragdoll under its root) write their poses one after another.
 struct ParentInverse {
   std::uint32_t handle = 0, generation = 0, version = 0;
-  Mat4 matrix{1.0f};
+  physics_detail::FrameInverse frame;
   Quat rotation{1, 0, 0, 0};
 };
 
@@ -340,7 +341,7 @@ const ParentInverse& inverseOf(const Object& parent) {
     cached.handle = parent.handleIndex();
     cached.generation = parent.handleGeneration();
     cached.version = parent.transformVersion();
-    cached.matrix = glm::inverse(parent.worldMatrix());
+    cached.frame = physics_detail::FrameInverse(parent.worldMatrix());
     cached.rotation = glm::inverse(parent.rotation());
   }
   return cached;
@@ -363,7 +364,7 @@ void RigidBody2D::writeObject() {
   const Vec3 position(xf.p.x, xf.p.y, worldZ_);
   if (const Object* parent = o.parent()) {
     const ParentInverse& inv = inverseOf(*parent);
-    o.setLocalPose(Vec3(inv.matrix * glm::vec4(position, 1.0f)), inv.rotation * world);
+    o.setLocalPose(inv.frame.toLocal(position), inv.rotation * world);
   } else {
     o.setLocalPose(position, world);
   }
