@@ -120,23 +120,25 @@ private:
   template <class T>
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
-  Scene* scene_;
-  std::string name_;
-  std::string tag_ = "Untagged";
+  // What physics reads and writes for every body each step comes first, in the object's first
+  // two cache lines, so that fetching them ahead is cheap.
+  Vec3 localPosition_{0, 0, 0};
+  Quat localRotation_{1, 0, 0, 0};
+  Vec3 localScale_{1, 1, 1};
+  uint32_t transformVersion_ = 0;
   int layer_ = 0;
+  Object* parent_ = nullptr;
+  std::vector<Object*> children_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;  // set when the scene attaches the object
   bool attached_ = false;           // lifecycle runs once the scene has attached it
   bool destroying_ = false;
   bool persistent_ = false;
   size_t slot_ = 0;  // index in the scene's object store
-  Vec3 localPosition_{0, 0, 0};
-  Quat localRotation_{1, 0, 0, 0};
-  Vec3 localScale_{1, 1, 1};
-  uint32_t transformVersion_ = 0;
+  Scene* scene_;
+  std::string name_;
+  std::string tag_ = "Untagged";
   static inline std::uint64_t parentChanges_ = 0;
-  Object* parent_ = nullptr;
-  std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -115,7 +115,10 @@ void Physics2D::Impl::prefetchAhead(size_t i) const {
   constexpr size_t kAhead = 6;
   if (i + kAhead >= bodies.size()) return;
   const RigidBody2D* next = bodies[i + kAhead];
-  __builtin_prefetch(&next->object(), 1);
+  // The object's transform fields span its first two cache lines.
+  const char* object = reinterpret_cast<const char*>(&next->object());
+  __builtin_prefetch(object, 1);
+  __builtin_prefetch(object + 64, 1);
   __builtin_prefetch(next->b2body());
 }
 
