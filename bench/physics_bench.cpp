@@ -14,8 +14,8 @@
 //                       callbacks, and that plus syncing bodies and objects and delivering contacts
 // The two worlds start alike but drift apart as the piles settle, so single steps differ.
 // With `runs` above 1 each case is played that many times and every step counts with its fastest
-// time in either world (each world plays the same steps every run; a busy host's slow moments do
-// not).
+// time in either world (each world is built and stepped the same way every run; a busy host's
+// slow moments land on different steps each time).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

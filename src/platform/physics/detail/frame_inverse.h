@@ -3,7 +3,7 @@
 // frame. The numbers are glm::inverse(m) * (point, 1), bit for bit: recorded runs replay the same
 // only while every pose written is the same. For the matrices physics parents have (a turn about
 // z, any scale, any translation) the terms that are exactly zero are left out, which costs a
-// quarter of the general inverse; any other matrix takes the general one.
+// third of the general inverse; any other matrix takes the general one.
 #include "platform/core/math.h"
 
 namespace rd::physics_detail {
