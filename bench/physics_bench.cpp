@@ -4,15 +4,15 @@
 //                                             ragdolls; one run)
 // The layer's world is built from the template, with the ragdolls' behaviours removed so that
 // only physics runs; the bare world is a copy of it made before the first step (bodies, masses,
-// shapes, joints), whose ragdolls keep off themselves by Box2D's own negative group filtering.
-// Both step with the layer's solver passes.
+// shapes, joints, in the order the layer made them), whose ragdolls keep off themselves by Box2D's
+// own negative group filtering. Both step with the layer's solver passes, so the two stay the same
+// pile step after step; a line on stderr tells if any body stands apart at the end.
 //   "layer's own cost"  the layer's whole frame (engine, syncing bodies and objects, the contact
 //                       filter and listener Box2D calls inside the step, contact bookkeeping)
 //                       over the bare world's step, both medians, less one
 //   "callbacks a step"  the contact filter and listener calls Box2D makes inside our step
 //   "ours in Box2D", "ours' physics step"  where our frame's time goes: Box2D's step with our
 //                       callbacks, and that plus syncing bodies and objects and delivering contacts
-// The two worlds start alike but drift apart as the piles settle, so single steps differ.
 // With `runs` above 1 each case is played that many times and every step counts with its fastest
 // time in either world (each world is built and stepped the same way every run; a busy host's
 // slow moments land on different steps each time).
@@ -103,25 +103,41 @@ void buildOurs(Ours& ours, int ragdolls, bool continuous) {
 
 // --- the same world on bare Box2D --------------------------------------------------------------
 
-void copyBody(b2World& to, const b2Body& from, int16_t group, std::unordered_map<const b2Body*, b2Body*>& copies) {
+// Box2D keeps bodies, fixtures and joints newest first; the copy makes them oldest first, as the
+// layer did, so that both broad phases number their shapes alike and pair them in the same order.
+template <class T>
+std::vector<T*> oldestFirst(T* newest) {
+  std::vector<T*> all;
+  for (T* x = newest; x; x = x->GetNext()) all.push_back(x);
+  std::reverse(all.begin(), all.end());
+  return all;
+}
+
+void copyBody(b2World& to, b2Body& from, std::unordered_map<const b2Body*, b2Body*>& copies) {
   b2BodyDef def;
   def.type = from.GetType();
   def.position = from.GetPosition();
   def.angle = from.GetAngle();
+  def.linearVelocity = from.GetLinearVelocity();
+  def.angularVelocity = from.GetAngularVelocity();
   def.linearDamping = from.GetLinearDamping();
   def.angularDamping = from.GetAngularDamping();
   def.gravityScale = from.GetGravityScale();
   def.fixedRotation = from.IsFixedRotation();
   def.bullet = from.IsBullet();
+  def.allowSleep = from.IsSleepingAllowed();
+  def.awake = from.IsAwake();
   b2Body* body = to.CreateBody(&def);
-  for (const b2Fixture* f = from.GetFixtureList(); f; f = f->GetNext()) {
+  for (b2Fixture* f : oldestFirst(from.GetFixtureList())) {
     b2FixtureDef fixture;
     fixture.shape = f->GetShape();
     fixture.friction = f->GetFriction();
     fixture.restitution = f->GetRestitution();
     fixture.density = f->GetDensity();
     fixture.isSensor = f->IsSensor();
-    fixture.filter.groupIndex = group;
+    // The layer's collision groups as Box2D's own negative groups.
+    if (const auto* c = reinterpret_cast<const rd::Collider2D*>(f->GetUserData().pointer))
+      fixture.filter.groupIndex = int16_t(-int(c->collisionGroup()));
     body->CreateFixture(&fixture);
   }
   b2MassData mass;
@@ -147,34 +163,26 @@ void copyHinge(b2World& to, b2RevoluteJoint& j, const std::unordered_map<const b
   to.CreateJoint(&def);
 }
 
-// Walls as the layer builds them (one static body each), then every ragdoll's bodies and joints.
-int copyWorld(b2World& to, const Ours& ours) {
-  for (const WallBox& w : kWalls) {
-    b2BodyDef def;
-    def.position.Set(w.x, w.y);
-    b2PolygonShape shape;
-    shape.SetAsBox(w.halfW, w.halfH);
-    to.CreateBody(&def)->CreateFixture(&shape, 0);
-  }
-  std::unordered_map<const b2Body*, b2Body*> copies;
-  std::vector<b2Joint*> joints;
-  int group = 0, skipped = 0;
-  for (rd::Object* r : ours.ragdolls) {
-    --group;  // one negative group a ragdoll
-    for (const rd::RigidBody2D* rb : r->getComponentsInChildren<rd::RigidBody2D>(true))
-      if (rb->b2body()) copyBody(to, *rb->b2body(), int16_t(group), copies);
-  }
-  for (const auto& [from, copy] : copies)
-    for (b2JointEdge* e = const_cast<b2Body*>(from)->GetJointList(); e; e = e->next)
-      if (std::find(joints.begin(), joints.end(), e->joint) == joints.end()) joints.push_back(e->joint);
-  for (b2Joint* j : joints) {
-    if (j->GetType() != e_revoluteJoint || !copies.count(j->GetBodyA()) || !copies.count(j->GetBodyB())) {
+// Every body, shape and hinge of the layer's world, in the order the layer made them.
+int copyWorld(b2World& to, b2World& from, std::unordered_map<const b2Body*, b2Body*>& copies) {
+  for (b2Body* b : oldestFirst(from.GetBodyList())) copyBody(to, *b, copies);
+  int skipped = 0;
+  for (b2Joint* j : oldestFirst(from.GetJointList())) {
+    if (j->GetType() != e_revoluteJoint) {
       ++skipped;
       continue;
     }
     copyHinge(to, *static_cast<b2RevoluteJoint*>(j), copies);
   }
   return skipped;
+}
+
+// Bodies of the two worlds that no longer stand in the same place.
+int apart(const std::unordered_map<const b2Body*, b2Body*>& copies) {
+  int n = 0;
+  for (const auto& [ours, raw] : copies)
+    n += ours->GetPosition() != raw->GetPosition() || ours->GetAngle() != raw->GetAngle();
+  return n;
 }
 
 struct Row {
@@ -198,10 +206,12 @@ struct Played {
 Played play(int ragdolls, bool continuous, int steps) {
   Ours ours;
   buildOurs(ours, ragdolls, continuous);
+  auto& physics = rd::Physics2D::of(ours.engine);
   b2World raw(b2Vec2(0, -9.81f));
   raw.SetContinuousPhysics(continuous);
-  if (const int skipped = copyWorld(raw, ours)) std::fprintf(stderr, "%d joints of other kinds left out\n", skipped);
-  auto& physics = rd::Physics2D::of(ours.engine);
+  std::unordered_map<const b2Body*, b2Body*> copies;
+  if (const int skipped = copyWorld(raw, *physics.bodies().front()->b2body()->GetWorld(), copies))
+    std::fprintf(stderr, "%d joints of other kinds left out\n", skipped);
   const rd::PhysicsSettings& passes = physics.settings();
   Played p;
   for (int i = 0; i < steps; ++i) {
@@ -216,6 +226,9 @@ Played play(int ragdolls, bool continuous, int steps) {
     p.boxMs.push_back(physics.lastStepTimings().worldStep * 1000.0);
     p.totalMs.push_back(physics.lastStepTimings().total * 1000.0);
   }
+  if (const int n = apart(copies))
+    std::fprintf(stderr, "%d ragdolls, continuous %s: %d of %zu bodies apart after %d steps, not like for like\n",
+                 ragdolls, continuous ? "on" : "off", n, copies.size(), steps);
   return p;
 }
 
