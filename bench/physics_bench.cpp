@@ -69,7 +69,6 @@ double msSince(std::chrono::steady_clock::time_point t0) {
 
 struct Ours {
   rd::Engine engine{RAGDOLL_SOURCE_ASSETS};
-  std::vector<rd::Object*> ragdolls;
 };
 
 void buildOurs(Ours& ours, int ragdolls, bool continuous) {
@@ -97,7 +96,6 @@ void buildOurs(Ours& ours, int ragdolls, bool continuous) {
     }
     // What IgnoreCollision does on the ragdoll's first frame.
     physics.ignoreCollisionAmong(r->getComponentsInChildren<rd::Collider2D>(true));
-    ours.ragdolls.push_back(r);
   }
 }
 
